@@ -1,0 +1,39 @@
+// Where the program lives and keeps its files, and whether test mode is on.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace karvane {
+
+struct Environment {
+  // A file "RFR.CDA" existed in the folder the program was started from.
+  bool TestMode = false;
+  // The folder of the program file.
+  std::filesystem::path ProgramFolder;
+  // Where "Options.dat", the score files and scratch files live: the program's folder when it is
+  // writable, otherwise the per-user data folder (an installed program).
+  std::filesystem::path DataFolder;
+};
+
+inline constexpr const char* TestModeMarker = "RFR.CDA";
+
+// startFolder: the working folder at start; programFile: the program's own file;
+// userDataFolder: the per-user fallback, used when the program's folder cannot be written.
+Environment StartUpEnvironment(const std::filesystem::path& startFolder,
+                               const std::filesystem::path& programFile,
+                               const std::filesystem::path& userDataFolder);
+
+// The program file of this process and the per-user data folder ($XDG_DATA_HOME/karvane or
+// ~/.local/share/karvane).
+std::filesystem::path CurrentProgramFile();
+std::filesystem::path DefaultUserDataFolder();
+
+bool IsWritableFolder(const std::filesystem::path& folder);
+
+// Replaces a file's contents as one step: the bytes go to a temporary file in the same folder,
+// which is flushed and renamed over the target, so a crash never leaves a half-written file.
+// Returns an empty string on success, else a message naming the file and the reason.
+std::string WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes);
+
+}  // namespace karvane
