@@ -7,14 +7,6 @@
 
 namespace karvane {
 
-std::optional<ResourceBytes> EmbeddedResources::Find(std::string_view name) const {
-  for (const auto& r : EmbeddedResourceTable()) {
-    if (SameText(r.Name, name))
-      return ResourceBytes(r.Begin, static_cast<std::size_t>(r.End - r.Begin));
-  }
-  return std::nullopt;
-}
-
 std::optional<ResourceBytes> FolderResources::Find(std::string_view name) const {
   const std::string key = UpperCase(name);
   if (auto it = cache_.find(key); it != cache_.end()) return ResourceBytes(it->second);

@@ -33,7 +33,8 @@ struct EmbeddedResource {
 // Defined by the generated table of the karvane_resources library.
 std::span<const EmbeddedResource> EmbeddedResourceTable();
 
-// The resources compiled into the program. Only programs that link karvane_resources may use it.
+// The resources compiled into the program; defined with the generated table, so only programs
+// that link karvane_resources may use it.
 class EmbeddedResources : public ResourceSource {
  public:
   std::optional<ResourceBytes> Find(std::string_view name) const override;

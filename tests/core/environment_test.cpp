@@ -1,0 +1,79 @@
+#include "core/environment.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace karvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/karvane-env-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    root_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root_, ec);
+  }
+  static void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
+  static std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path root_;
+};
+
+TEST_F(TempFolder, TestModeFollowsTheStartFolderNotTheProgramFolder) {
+  const fs::path start = root_ / "start", program = root_ / "program";
+  fs::create_directories(start);
+  fs::create_directories(program);
+  Touch(program / "RFR.CDA");
+  EXPECT_FALSE(StartUpEnvironment(start, program / "karvane", root_ / "user").TestMode);
+  Touch(start / "RFR.CDA");
+  fs::remove(program / "RFR.CDA");
+  const Environment env = StartUpEnvironment(start, program / "karvane", root_ / "user");
+  EXPECT_TRUE(env.TestMode);
+  EXPECT_EQ(env.ProgramFolder, program);
+  EXPECT_EQ(env.DataFolder, program);
+}
+
+TEST_F(TempFolder, DataFolderFallsBackWhenTheProgramFolderIsMissing) {
+  // A folder that does not exist cannot be written, whoever runs the test.
+  const Environment env =
+      StartUpEnvironment(root_, root_ / "no-such-folder" / "karvane", root_ / "user" / "karvane");
+  EXPECT_EQ(env.DataFolder, root_ / "user" / "karvane");
+  EXPECT_TRUE(fs::is_directory(env.DataFolder));
+}
+
+TEST_F(TempFolder, AtomicWriteReplacesTheWholeFile) {
+  const fs::path file = root_ / "Options.dat";
+  std::ofstream(file) << "an older and longer content";
+  EXPECT_EQ(WriteFileAtomically(file, std::string("new\0bytes", 9)), "");
+  EXPECT_EQ(Read(file), std::string("new\0bytes", 9));
+  EXPECT_FALSE(fs::exists(root_ / "Options.dat.tmp"));
+}
+
+TEST_F(TempFolder, AtomicWriteReportsTheFileAndReason) {
+  const fs::path file = root_ / "missing-folder" / "Options.dat";
+  const std::string error = WriteFileAtomically(file, "x");
+  EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+  EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+  // A folder where the file should be cannot be replaced by a file.
+  fs::create_directories(root_ / "Options.dat");
+  EXPECT_NE(WriteFileAtomically(root_ / "Options.dat", "x"), "");
+  EXPECT_TRUE(fs::is_directory(root_ / "Options.dat"));
+}
+
+}  // namespace
+}  // namespace karvane
