@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 
 #include <filesystem>
 
@@ -13,6 +14,9 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Karvane"));
   karvane::TDeskTop desk(environment);
+  // Without a window manager a maximise request is ignored; start at the screen's size anyway.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    desk.setGeometry(screen->availableGeometry());
   desk.showMaximized();
   return QApplication::exec();
 }
