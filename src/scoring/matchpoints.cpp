@@ -1,0 +1,57 @@
+#include "scoring/matchpoints.h"
+
+#include <charconv>
+
+#include "core/text_forms.h"
+
+namespace karvane {
+
+const MatchpointScale& ScaleOf(int scale) {
+  if (scale < 0 || scale >= static_cast<int>(MatchpointScales.size())) return MatchpointScales[0];
+  return MatchpointScales[static_cast<std::size_t>(scale)];
+}
+
+double MatchpointPercentage(int scale, int boards, double sum) {
+  if (boards <= 0) return 50.0;
+  const double n = boards;
+  const double top = FieldTables * n;
+  switch (scale) {
+    case 1:
+      return sum / top * 100.0;
+    case 2:
+      return sum / (2.0 * top) * 100.0;
+    case 3:
+      return (sum + top / 2.0) / top * 100.0;
+    default:
+      return (sum + top) / (2.0 * top) * 100.0;
+  }
+}
+
+std::string MatchpointsText(double matchpoints, char decimalSeparator) {
+  // to_chars rather than printf: the number form must not follow the process's C locale.
+  char buffer[40];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, matchpoints, std::chars_format::general, 15)
+          .ptr;
+  std::string text(buffer, end);
+  for (char& c : text) {
+    if (c == '.') c = decimalSeparator;
+  }
+  return text;
+}
+
+std::string HandResult(const BoardResult& result, const std::array<std::string, 4>& seatNames,
+                       std::string_view passedOutCaption, std::string_view tricksCaption) {
+  std::string text;
+  if (result.PassedOut()) {
+    text = passedOutCaption;
+  } else {
+    text = seatNames[result.Declarer & 3] + " " +
+           ContractToText(result.ContractCall, result.Doubled) + "  " +
+           std::to_string(result.DeclarerTricks) + " " + std::string(tricksCaption);
+  }
+  if (text.size() > 30) text.resize(30);
+  return text;
+}
+
+}  // namespace karvane
