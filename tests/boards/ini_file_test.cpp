@@ -6,8 +6,8 @@ namespace karvane {
 namespace {
 
 TEST(IniFile, SectionsKeysAndBlankLines) {
-  const TIniFile ini({"[1.1]", "1,E,3DX,7,300", "", "   ", "Deal=N:AK", "dealer=s", "",
-                      "[Other]", "x", "Key=first", "KEY=second"});
+  const TIniFile ini({"[1.1]", "1,E,3DX,7,300", "", "   ", "Deal=N:AK", "dealer=s", "", "[Other]",
+                      "x", "Key=first", "KEY=second"});
   std::vector<std::string> lines{"kept"};
   ini.ReadSectionValues("1.1", lines);
   EXPECT_EQ(lines, (std::vector<std::string>{"kept", "1,E,3DX,7,300", "Deal=N:AK", "dealer=s"}));

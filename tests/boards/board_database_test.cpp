@@ -1,0 +1,92 @@
+#include "boards/board_database.h"
+
+#include <gtest/gtest.h>
+
+namespace karvane {
+namespace {
+
+TEST(BoardKey, SectionAndBoard) {
+  EXPECT_EQ(BoardKey(0, 0, 1), "1.1");
+  EXPECT_EQ(BoardKey(2, 3, 24), "12.24");
+  EXPECT_EQ(BoardKey(1, 0, 36), "5.36");
+  EXPECT_EQ(BoardKey(0, 1, 10), "2.10");
+}
+
+class FixtureDatabase : public testing::Test {
+ protected:
+  void SetUp() override {
+    db_.LoadBoardDatabase(FolderResources(KARVANE_FIXTURES),
+                          [this](const std::string& m) { messages_.push_back(m); });
+  }
+  BoardDatabase db_;
+  std::vector<std::string> messages_;
+};
+
+TEST_F(FixtureDatabase, CountsBoardsByProbing) {
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(db_.CountBoards(0, 0), 3);
+  EXPECT_EQ(db_.CountBoards(0, 1), 2);
+  EXPECT_EQ(db_.CountBoards(0, 2), 0);
+  EXPECT_EQ(db_.CountBoards(2, 3), 0);
+}
+
+TEST_F(FixtureDatabase, ReadsLinesDealerVulnerabilityAndDeal) {
+  const auto board = db_.ReadBoard(0, 0, 2);
+  ASSERT_TRUE(board.has_value());
+  EXPECT_EQ(board->Dealer, South);
+  EXPECT_EQ(board->Vulnerability, 2);
+  EXPECT_EQ(board->DealText.substr(0, 2), "E:");
+  EXPECT_EQ(board->DealText.size(), 69u);
+  ASSERT_EQ(board->Lines.size(), 10u);  // seven results, then the three key lines
+  EXPECT_EQ(board->Lines[0], "1,E,5HX,10,200");
+  EXPECT_EQ(board->Lines[7].substr(0, 5), "Deal=");
+  EXPECT_EQ(board->Lines[8], "Dealer=S");
+  EXPECT_EQ(board->Lines[9], "Vulnerable=EW");
+}
+
+struct KeyLineCase {
+  const char* key;
+  TSeat dealer;
+  TVulnerability vulnerability;
+};
+
+TEST_F(FixtureDatabase, KeyLinesReadWithoutRegardToCase) {
+  const KeyLineCase cases[] = {
+      {"1.1", North, 0},  // "NONE"
+      {"1.3", North, 1},  // dealer "x" outside NESW; vulnerability "n-s"
+      {"2.1", West, 3},
+      {"2.2", North, 0},  // no Dealer= or Vulnerable= line at all
+  };
+  for (const auto& c : cases) {
+    const auto board = db_.ReadBoard(c.key);
+    ASSERT_TRUE(board.has_value()) << c.key;
+    EXPECT_EQ(board->Dealer, c.dealer) << c.key;
+    EXPECT_EQ(board->Vulnerability, c.vulnerability) << c.key;
+  }
+}
+
+TEST_F(FixtureDatabase, PassedOutLinesAreOrdinaryResultLines) {
+  const auto board = db_.ReadBoard("1.3");
+  ASSERT_TRUE(board.has_value());
+  EXPECT_EQ(board->Lines[2], "1,-,PASS,-,0");
+  EXPECT_EQ(board->Lines[3], "1,E,Pass,0,0");
+}
+
+TEST_F(FixtureDatabase, MissingBoards) {
+  EXPECT_FALSE(db_.ReadBoard(0, 0, 4).has_value());
+  EXPECT_FALSE(db_.ReadBoard(2, 3, 24).has_value());
+  EXPECT_FALSE(db_.ReadBoard("").has_value());
+}
+
+TEST(BoardDatabase, MissingResourceLeavesItEmpty) {
+  std::vector<std::string> messages;
+  BoardDatabase db;
+  db.LoadBoardDatabase(FolderResources(std::string(KARVANE_FIXTURES) + "/no-such-folder"),
+                       [&](const std::string& m) { messages.push_back(m); });
+  EXPECT_EQ(messages, std::vector<std::string>{"Could not find the resource"});
+  EXPECT_EQ(db.CountBoards(0, 0), 0);
+  EXPECT_FALSE(db.ReadBoard(0, 0, 1).has_value());
+}
+
+}  // namespace
+}  // namespace karvane
