@@ -1,5 +1,7 @@
 #include "scoring/score_file.h"
 
+#include "boards/board_database.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -130,10 +132,6 @@ std::optional<ScoreEntry> ParseScoreLine(std::string_view line) {
   return entry;
 }
 
-std::string ScoreEntryKey(int event, int session, int board) {
-  return std::to_string(event * 4 + session + 1) + "." + std::to_string(board);
-}
-
 std::string ScoreLine(std::string_view key, const BoardResult& result, double matchpoints,
                       std::string_view matchpointsText) {
   std::string line(key);
@@ -238,7 +236,7 @@ std::string ScoreFile::SaveScr(int event, int session, int board, const BoardRes
                                double matchpoints, std::string_view matchpointsText,
                                int& lastSavedBoard) {
   list_.MarkSorted();
-  const std::string key = ScoreEntryKey(event, session, board);
+  const std::string key = BoardKey(event, session, board);
   const std::string line = ScoreLine(key, result, matchpoints, matchpointsText);
   // A replayed board replaces its earlier result.
   list_.DeleteName(key);
@@ -258,7 +256,7 @@ std::optional<ScoreEntry> ScoreFile::FindEntry(std::string_view key) const {
 SessionTotals ScoreFile::SessionTotal(int event, int session) const {
   SessionTotals totals;
   for (int board = 1; board <= MaxBoardsPerSession; ++board) {
-    if (const auto entry = FindEntry(ScoreEntryKey(event, session, board))) {
+    if (const auto entry = FindEntry(BoardKey(event, session, board))) {
       totals.Matchpoints += entry->Matchpoints;
       ++totals.Boards;
     }
@@ -267,7 +265,7 @@ SessionTotals ScoreFile::SessionTotal(int event, int session) const {
 }
 
 bool ScoreFile::IsBoardPlayed(int event, int session, int board) const {
-  return FindEntry(ScoreEntryKey(event, session, board)).has_value();
+  return FindEntry(BoardKey(event, session, board)).has_value();
 }
 
 }  // namespace karvane

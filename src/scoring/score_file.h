@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "boards/board_database.h"
 #include "core/resources.h"
 #include "scoring/field_results.h"
 
@@ -52,9 +53,6 @@ struct ScoreEntry {
 // The entry a score-file line holds, or nothing for a damaged line. The matchpoints may be written
 // with a decimal point or a decimal comma.
 std::optional<ScoreEntry> ParseScoreLine(std::string_view line);
-
-// The key of a board: section (event * 4 + session + 1), a full stop, the board number.
-std::string ScoreEntryKey(int event, int session, int board);
 
 // The line for a finished board. matchpointsText is the matchpoints as the user reads them.
 std::string ScoreLine(std::string_view key, const BoardResult& result, double matchpoints,
@@ -110,8 +108,5 @@ class ScoreFile {
   // Why the file must not be written (bad name, unreadable file); "" when it may be.
   std::string writeBlocked_;
 };
-
-// Sessions hold at most this many boards.
-inline constexpr int MaxBoardsPerSession = 37;
 
 }  // namespace karvane

@@ -166,12 +166,6 @@ TEST(ParseScoreLine, RefusesDamagedLines) {
   EXPECT_EQ(entry->Tricks, "9");
 }
 
-TEST(ScoreEntryKey, SectionAndBoard) {
-  EXPECT_EQ(ScoreEntryKey(0, 0, 1), "1.1");
-  EXPECT_EQ(ScoreEntryKey(2, 3, 24), "12.24");
-  EXPECT_EQ(ScoreEntryKey(1, 0, 36), "5.36");
-}
-
 TEST(ScoreList, StaysSortedOnceMarkedAndFindsNamesWithoutRegardToCase) {
   ScoreList list;
   list.Add("b=2");
