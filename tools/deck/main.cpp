@@ -1,0 +1,32 @@
+// karvane-deck: draws the card deck picture and writes it as resources/CardDeck.bmp (or the file
+// named on the command line); with --sheet FILE also writes an enlarged contact sheet as PNG.
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+#include "deck_art.h"
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  QStringList args = QGuiApplication::arguments();
+  args.removeFirst();
+  QString sheet;
+  if (const auto at = args.indexOf("--sheet"); at >= 0 && at + 1 < args.size()) {
+    sheet = args.at(at + 1);
+    args.remove(at, 2);
+  }
+  const QString target = args.isEmpty() ? QStringLiteral("resources/CardDeck.bmp") : args.first();
+
+  const QImage indexed = deck::ToPalette(deck::DrawDeck(), deck::DeckPalette());
+  if (!deck::WriteBmp8(indexed, target)) {
+    std::fprintf(stderr, "karvane-deck: cannot write %s\n", qPrintable(target));
+    return 1;
+  }
+  if (!sheet.isEmpty() && !indexed.convertToFormat(QImage::Format_RGB32).save(sheet)) {
+    std::fprintf(stderr, "karvane-deck: cannot write %s\n", qPrintable(sheet));
+    return 1;
+  }
+  std::printf("wrote %s\n", qPrintable(target));
+  return 0;
+}
