@@ -4,12 +4,11 @@
 #include <QGridLayout>
 
 #include "core/colours.h"
+#include "ui/qt_colours.h"
 
 namespace karvane {
 
 namespace {
-
-QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 void Paint(QWidget* widget, TColor colour) {
   QPalette palette = widget->palette();

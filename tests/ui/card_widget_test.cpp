@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/game.h"
+#include "ui/card_deck.h"
+#include "ui/card_widget.h"
+#include "ui/hands_view.h"
+
+namespace karvane {
+namespace {
+
+// One QApplication for the whole test program; offscreen (set by CTest).
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "test_ui";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+class CardControls : public testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    window_ = std::make_unique<QWidget>();
+    window_->resize(900, 700);
+    game_.DealText = "N:985432.KJ3.A3.AQ AK.T4.QJT987.765 QJ.876.K62.KT942 T76.AQ952.54.J83";
+    game_.LoadDeal();
+    game_.GamePhase = PhasePlay;
+    game_.RestoreDeal();
+    table_ = new QWidget(window_.get());
+    table_->setGeometry(300, 200, 240, 200);
+    for (int seat = 0; seat < 4; ++seat) areas_[seat] = new QLabel(window_.get());
+    areas_[North]->setGeometry(200, 10, 500, 95);
+    areas_[South]->setGeometry(200, 560, 500, 95);
+    areas_[East]->setGeometry(600, 150, 250, 350);
+    areas_[West]->setGeometry(20, 150, 250, 350);
+    view_ = std::make_unique<HandsView>(deck_, game_, window_.get(), table_, areas_);
+    game_.Hands[South].FaceUp = true;
+    window_->show();
+    view_->ShowAllHands();
+  }
+  TMyCard* SouthCard(CardWord w) { return view_->Card(South, game_.Hands[South].IndexOfCard(w)); }
+  void SouthToPlay(int trickPosition, TSuit suitLed) {
+    game_.SeatToPlay = South;
+    game_.CardsPlayed = static_cast<std::uint8_t>(trickPosition - 1);
+    game_.UpdateTurn();
+    game_.SuitLed = suitLed;
+  }
+
+  std::unique_ptr<QWidget> window_;
+  CardDeck deck_;
+  Game game_;
+  QWidget* table_;
+  std::array<QLabel*, 4> areas_{};
+  std::unique_ptr<HandsView> view_;
+
+  void TearDown() override {
+    view_.reset();
+    window_.reset();
+  }
+};
+
+TEST_F(CardControls, ShortPressPlaysTheCard) {
+  SouthToPlay(1, Clubs);
+  QSignalSpy chosen(view_.get(), &HandsView::cardChosen);
+  TMyCard* card = SouthCard(MakeCard(13, Clubs));
+  ASSERT_TRUE(card->isVisible());
+  QTest::mouseClick(card, Qt::LeftButton);
+  ASSERT_EQ(chosen.count(), 1);
+  EXPECT_EQ(game_.SelectedCard, MakeCard(13, Clubs));
+}
+
+TEST_F(CardControls, LongPressReleasedOffTheTableSnapsBack) {
+  SouthToPlay(1, Clubs);
+  QSignalSpy chosen(view_.get(), &HandsView::cardChosen);
+  TMyCard* card = SouthCard(MakeCard(13, Clubs));
+  const QPoint home = card->pos();
+  QTest::mousePress(card, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseMove(card, QPoint(40, 10));
+  QTest::qWait(TCard::ClickMilliseconds() + 50);
+  QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(40, 10));
+  EXPECT_EQ(chosen.count(), 0);
+  EXPECT_EQ(card->pos(), home);
+}
+
+TEST_F(CardControls, DroppedOnTheTableIsPlayed) {
+  SouthToPlay(1, Clubs);
+  QSignalSpy chosen(view_.get(), &HandsView::cardChosen);
+  TMyCard* card = SouthCard(MakeCard(2, Clubs));
+  QTest::mousePress(card, Qt::LeftButton, {}, QPoint(10, 10));
+  card->move(table_->x() + 20, table_->y() + 20);  // as a drag across the window would leave it
+  QTest::qWait(TCard::ClickMilliseconds() + 50);
+  QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(chosen.count(), 1);
+}
+
+TEST_F(CardControls, CardOfTheWrongSuitCannotBeDragged) {
+  SouthToPlay(2, Hearts);
+  TMyCard* card = SouthCard(MakeCard(13, Clubs));
+  const QPoint home = card->pos();
+  QTest::mousePress(card, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_FALSE(card->IsDragging());
+  QTest::mouseMove(card, QPoint(50, 50));
+  QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(50, 50));
+  EXPECT_EQ(card->pos(), home);
+}
+
+TEST_F(CardControls, HighlightTurnsFacesLightBlueButNotBacks) {
+  TCard card(deck_, window_.get());
+  card.SetSuit(Spades);
+  card.SetRank(5);
+  card.SetHilite(true);
+  EXPECT_EQ(card.Picture().pixel(35, 3), qRgb(170, 195, 230));
+  card.SetShowBack(true);
+  EXPECT_EQ(card.Picture(), [&] {
+    QImage back = deck_.Picture(CardDeck::BackRow, 0);
+    CardDeck::RoundCorners(back, card.CornerColor());
+    return back;
+  }());
+}
+
+TEST_F(CardControls, UnchangedValuesDoNotRepaint) {
+  TCard card(deck_, window_.get());
+  const int before = card.PaintCount();
+  card.SetRank(2);
+  card.SetSuit(0);
+  card.SetShowBack(false);
+  EXPECT_EQ(card.PaintCount(), before);
+  card.SetRank(9);
+  EXPECT_EQ(card.PaintCount(), before + 1);
+  card.SetHoldPaint(true);
+  card.SetRank(10);
+  card.SetSuit(2);
+  EXPECT_EQ(card.PaintCount(), before + 1);  // held
+  card.SetHoldPaint(false);
+  EXPECT_EQ(card.PaintCount(), before + 2);  // one paint on release
+}
+
+TEST_F(CardControls, RecolourBackReplacesOnlyTheBackground) {
+  const int design = 13;
+  const QImage before = deck_.Picture(CardDeck::BackRow, design);
+  const QRgb background = before.pixel(10, 10);
+  deck_.RecolourBack(-1, design);
+  EXPECT_EQ(deck_.Picture(CardDeck::BackRow, design), before);
+  deck_.RecolourBack(Rgb(qRed(background), qGreen(background), qBlue(background)), design);
+  EXPECT_EQ(deck_.Picture(CardDeck::BackRow, design), before);
+  deck_.RecolourBack(0x02804000, design);  // red 0, green 64, blue 128
+  const QImage after = deck_.Picture(CardDeck::BackRow, design);
+  EXPECT_EQ(after.pixel(10, 10), qRgb(0, 64, 128));
+  for (int y = 0; y < 95; ++y) {
+    for (int x = 0; x < 71; ++x) {
+      const bool inside = x >= 1 && x <= 69 && y <= 93;
+      const QRgb expected =
+          (inside && before.pixel(x, y) == background) ? qRgb(0, 64, 128) : before.pixel(x, y);
+      ASSERT_EQ(after.pixel(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(CardControls, BrightAndDarkFacesSwapExactColours) {
+  ASSERT_TRUE(deck_.IsBrightRed());
+  const QImage bright = deck_.Picture(1, 12);  // queen of diamonds: red and yellow
+  deck_.SetBrightRed(false);
+  EXPECT_EQ(deck_.Picture(1, 0).pixel(4, 9), qRgb(128, 0, 0));
+  const QImage dark = deck_.Picture(1, 12);
+  int swapped = 0;
+  for (int y = 0; y < 95; ++y) {
+    for (int x = 0; x < 71; ++x) {
+      const QRgb b = bright.pixel(x, y), d = dark.pixel(x, y);
+      if (b == qRgb(255, 0, 0)) {
+        EXPECT_EQ(d, qRgb(128, 0, 0));
+        ++swapped;
+      } else if (b == qRgb(255, 255, 0)) {
+        EXPECT_EQ(d, qRgb(128, 128, 0));
+      } else {
+        EXPECT_EQ(d, b);
+      }
+    }
+  }
+  EXPECT_GT(swapped, 0);
+  deck_.SetBrightRed(false);  // again: nothing changes
+  EXPECT_EQ(deck_.Picture(1, 12), dark);
+  deck_.SetBrightRed(true);
+  EXPECT_EQ(deck_.Picture(1, 12), bright);
+}
+
+TEST_F(CardControls, FaceDownWestFanStartsAt107) {
+  game_.Hands[West].FaceUp = false;
+  view_->ShowFaceDown(West, true);
+  const QImage picture = areas_[West]->pixmap().toImage();
+  const QRgb table = QColor(192, 192, 192).rgb();
+  EXPECT_EQ(picture.pixel(106, 40), table);
+  EXPECT_NE(picture.pixel(110, 40), table);
+  for (int k = 1; k <= 13; ++k) EXPECT_FALSE(view_->Card(West, k)->isVisible());
+}
+
+}  // namespace
+}  // namespace karvane
