@@ -32,6 +32,13 @@ QImage DrawBack(int design);
 // The whole deck picture in RGB32.
 QImage DrawDeck();
 
+// The small pictures of the windows: a 24 x 16 flag by country code (DK, NO, SE, FR, IT, DE, GB,
+// US), the first run's question mark and pointer, and the 384 x 256 splash picture.
+QImage DrawFlag(const QString& country);
+QImage DrawQuestionMark();
+QImage DrawPointer();
+QImage DrawSplash();
+
 // The fixed 256-colour palette of the deck and the picture reduced to it.
 QVector<QRgb> DeckPalette();
 QImage ToPalette(const QImage& image, const QVector<QRgb>& palette);

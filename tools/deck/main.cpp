@@ -1,5 +1,7 @@
 // karvane-deck: draws the card deck picture and writes it as resources/CardDeck.bmp (or the file
-// named on the command line); with --sheet FILE also writes an enlarged contact sheet as PNG.
+// named on the command line); with --sheet FILE also writes it as PNG for looking at; with
+// --pictures FOLDER also writes the flags, the first run's question mark and pointer and the
+// splash picture there as PNG.
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -16,6 +18,11 @@ int main(int argc, char* argv[]) {
     sheet = args.at(at + 1);
     args.remove(at, 2);
   }
+  QString pictures;
+  if (const auto at = args.indexOf("--pictures"); at >= 0 && at + 1 < args.size()) {
+    pictures = args.at(at + 1);
+    args.remove(at, 2);
+  }
   const QString target = args.isEmpty() ? QStringLiteral("resources/CardDeck.bmp") : args.first();
 
   const QImage indexed = deck::ToPalette(deck::DrawDeck(), deck::DeckPalette());
@@ -28,5 +35,18 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   std::printf("wrote %s\n", qPrintable(target));
+  if (!pictures.isEmpty()) {
+    bool ok = true;
+    for (const char* country : {"DK", "NO", "SE", "FR", "IT", "DE", "GB", "US"})
+      ok &= deck::DrawFlag(country).save(pictures + "/Flag" + country + ".png");
+    ok &= deck::DrawQuestionMark().save(pictures + "/QuestionMark.png");
+    ok &= deck::DrawPointer().save(pictures + "/Pointer.png");
+    ok &= deck::DrawSplash().save(pictures + "/Splash.png");
+    if (!ok) {
+      std::fprintf(stderr, "karvane-deck: cannot write the pictures to %s\n", qPrintable(pictures));
+      return 1;
+    }
+    std::printf("wrote the pictures to %s\n", qPrintable(pictures));
+  }
   return 0;
 }
