@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+
+#include "ui/apply_colours.h"
+#include "ui/qt_colours.h"
+#include "ui/suit_text.h"
+
+namespace karvane {
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "test_ui";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+TEST(SuitText, SymbolsAndTheNoTrumpSignByLanguage) {
+  EXPECT_EQ(SuitSymbol('S', "CCWRITER", 0), QString(QChar(0x2660)));
+  EXPECT_EQ(SuitSymbol('H', "SYMBOL", 0), QString(QChar(0x2665)));
+  EXPECT_EQ(SuitSymbol('N', "CCWRITER", 0), "NT");
+  EXPECT_EQ(SuitSymbol('N', "CCWRITER", 1), "UT");
+  EXPECT_EQ(SuitSymbol('N', "CCWRITER", 2), "UT");
+  EXPECT_EQ(SuitSymbol('N', "CCWRITER", 3), "SA");
+  EXPECT_EQ(SuitSymbol('N', "CCWRITER", 7), "NT");
+  EXPECT_EQ(SuitSymbol('N', "SYMBOL", 3), "N");
+  EXPECT_EQ(MarkupToText("4~SX by N", "CCWRITER", 0), QString("4") + QChar(0x2660) + "X by N");
+}
+
+TEST(SuitText, DrawingAdvancesPastSymbolsAndKeepsTheFont) {
+  App();
+  QImage image(200, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  QFont font("DejaVu Sans");
+  font.setPixelSize(14);
+  painter.setFont(font);
+  painter.setPen(Qt::blue);
+  const int plain = DrawSuitTextKeepFont(painter, 0, 0, "4S", {});
+  const int marked = DrawSuitTextKeepFont(painter, 0, 20, "4~S", {});
+  EXPECT_GT(marked, 0);
+  EXPECT_NE(plain, marked);
+  EXPECT_EQ(painter.font().family(), font.family());
+  EXPECT_EQ(painter.pen().color(), QColor(Qt::blue));
+  // A red symbol appears for hearts.
+  DrawSuitText(painter, 100, 0, QFont::Normal, false, Qt::black, "2~H", {});
+  painter.end();
+  bool red = false;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 100; x < 200; ++x) red |= image.pixelColor(x, y) == QColor(255, 0, 0);
+  EXPECT_TRUE(red);
+}
+
+TEST(ApplyColours, TagsPickSchemeColours) {
+  App();
+  QWidget form;
+  auto* skyBlue = new QFrame(&form);
+  auto* keeps = new QFrame(&form);
+  auto* never = new QFrame(&form);
+  auto* label = new QLabel(&form);
+  SetControlTag(skyBlue, 2);
+  SetControlTag(keeps, 5);
+  SetControlTag(never, 99);
+  SetControlTag(label, 3);
+  for (QWidget* w : {static_cast<QWidget*>(keeps), static_cast<QWidget*>(never)}) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(1, 2, 3));
+    w->setPalette(p);
+  }
+  ApplyColours(&form, LightScheme, false);
+  EXPECT_EQ(form.palette().color(QPalette::Window), ToQColor(LightScheme[0]));
+  EXPECT_EQ(skyBlue->palette().color(QPalette::Window), QColor(166, 202, 240));
+  EXPECT_EQ(keeps->palette().color(QPalette::Window), QColor(1, 2, 3));
+  EXPECT_EQ(never->palette().color(QPalette::Window), QColor(1, 2, 3));
+  EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 0, 128));
+  ApplyColours(&form, DarkScheme, false);
+  EXPECT_EQ(never->palette().color(QPalette::Window), QColor(1, 2, 3));
+  EXPECT_EQ(skyBlue->palette().color(QPalette::Window), QColor(192, 192, 192));
+}
+
+}  // namespace
+}  // namespace karvane
