@@ -1,0 +1,145 @@
+#include "generate/data_check.h"
+
+#include <charconv>
+
+#include "boards/board_database.h"
+#include "core/hands.h"
+#include "core/text_forms.h"
+#include "generate/deal_generator.h"
+#include "scoring/contract_score.h"
+
+namespace karvane::generate {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const auto at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return parts;
+    start = at + 1;
+  }
+}
+
+bool ReadInt(const std::string& text, int& value) {
+  const auto* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// The problem with one result line of a board, or "".
+std::string CheckResultLine(const std::string& line, TVulnerability vulnerability, int& count,
+                            int& score) {
+  const auto fields = Split(line, ',');
+  if (fields.size() != 5) return "not five fields";
+  if (!ReadInt(fields[0], count) || count < 1 || count > 20) return "bad count";
+  if (!ReadInt(fields[4], score)) return "bad score";
+  const std::string& declarer = fields[1];
+  const std::string& contract = fields[2];
+  if (declarer == "-" || UpperCase(contract) == "PASS") {
+    const bool dashes = declarer == "-" && contract == "PASS" && fields[3] == "-";
+    const bool eastPass = declarer == "E" && contract == "Pass" && fields[3] == "0";
+    if (!dashes && !eastPass) return "badly written passed-out result";
+    return score == 0 ? "" : "a passed-out board scores 0";
+  }
+  if (declarer.size() != 1 || std::string_view("NESW").find(declarer[0]) == std::string::npos)
+    return "bad declarer";
+  if (contract.size() < 2 || contract[0] < '1' || contract[0] > '7') return "bad contract level";
+  const TSuit strain = SuitFromLetter(contract[1]);
+  const int strainCode = contract[1] == 'N' ? 4 : strain;
+  if (strainCode > 4) return "bad contract strain";
+  const std::string doubling = contract.substr(2);
+  if (doubling != "" && doubling != "X" && doubling != "XX") return "bad doubling";
+  int tricks;
+  if (!ReadInt(fields[3], tricks) || tricks < 0 || tricks > 13) return "bad tricks";
+  const TSeat seat = SeatFromLetter(declarer);
+  const int expected =
+      ContractScore(BidCode(contract[0] - '0', strainCode), static_cast<TDoubled>(doubling.size()),
+                    seat, IsVulnerable(SideOf(seat), vulnerability), tricks);
+  if (expected != score) return "score should be " + std::to_string(expected);
+  return "";
+}
+
+}  // namespace
+
+std::vector<std::string> CheckBoardDatabase(const std::string& bytes) {
+  std::vector<std::string> problems;
+  const auto problem = [&problems](const std::string& where, const std::string& what) {
+    problems.push_back(where + ": " + what);
+  };
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const bool cr = bytes[i] == '\r', lf = bytes[i] == '\n';
+    if ((cr && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')) ||
+        (lf && (i == 0 || bytes[i - 1] != '\r'))) {
+      problem("byte " + std::to_string(i), "line ends must be CR LF");
+      break;
+    }
+  }
+  if (bytes.size() < 6 || bytes.substr(bytes.size() - 6) != "\r\n\r\n\r\n" ||
+      (bytes.size() >= 8 && bytes.substr(bytes.size() - 8, 2) == "\r\n" &&
+       bytes.substr(bytes.size() - 8) == "\r\n\r\n\r\n\r\n"))
+    problem("end", "the text must close with exactly two empty lines");
+
+  std::vector<std::string> lines;
+  SplitResourceLines(
+      ResourceBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), lines);
+  // Walk the sections in their expected order.
+  std::size_t at = 0;
+  for (int section = 1; section <= 12; ++section) {
+    for (int board = 1; board <= SessionSizes[section - 1]; ++board) {
+      const std::string key = std::to_string(section) + "." + std::to_string(board);
+      if (section != 1 || board != 1) {
+        if (at >= lines.size() || !lines[at].empty()) {
+          problem(key, "missing the empty line before the section");
+        } else {
+          ++at;
+        }
+      }
+      if (at >= lines.size() || lines[at] != "[" + key + "]") {
+        problem(key, "section missing or out of order");
+        return problems;
+      }
+      ++at;
+      std::vector<std::string> results;
+      while (at < lines.size() && !lines[at].empty() && lines[at].rfind("Deal=", 0) != 0)
+        results.push_back(lines[at++]);
+      if (at + 3 > lines.size() || lines[at].rfind("Deal=", 0) != 0 ||
+          lines[at + 1].rfind("Dealer=", 0) != 0 || lines[at + 2].rfind("Vulnerable=", 0) != 0) {
+        problem(key, "the key lines must be Deal=, Dealer=, Vulnerable= in that order");
+        return problems;
+      }
+      const std::string deal = lines[at].substr(5);
+      const std::string dealer = lines[at + 1].substr(7);
+      const std::string vulnerable = lines[at + 2].substr(11);
+      at += 3;
+      DealArray holdings{};
+      ParseDeal(deal, holdings);
+      if (deal.size() != 69 || !IsCompleteDeal(holdings) ||
+          DealToText(holdings, SeatFromLetter(deal)) != deal)
+        problem(key, "deal is not a complete 69-character deal");
+      if (dealer.size() != 1 || std::string_view("NESW").find(dealer[0]) == std::string::npos)
+        problem(key, "bad dealer");
+      if (vulnerable != "NONE" && vulnerable != "NS" && vulnerable != "EW" && vulnerable != "BOTH")
+        problem(key, "bad vulnerability");
+      if (results.empty()) problem(key, "no result lines");
+      int total = 0, previous = 1 << 30;
+      for (std::size_t r = 0; r < results.size(); ++r) {
+        int count = 0, score = 0;
+        const std::string wrong =
+            CheckResultLine(results[r], VulnerabilityFromText(vulnerable), count, score);
+        if (!wrong.empty())
+          problem(key, "line " + std::to_string(r + 1) + " " + results[r] + ": " + wrong);
+        if (score > previous) problem(key, "result lines not in descending order of score");
+        previous = score;
+        total += count;
+      }
+      if (total != 20) problem(key, "counts add to " + std::to_string(total) + ", not 20");
+    }
+  }
+  if (at + 2 != lines.size()) problem("end", "text after the last board");
+  return problems;
+}
+
+}  // namespace karvane::generate
