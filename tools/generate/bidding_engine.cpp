@@ -1,0 +1,307 @@
+#include "generate/bidding_engine.h"
+
+#include <algorithm>
+
+#include "generate/bidding_auction.h"
+#include "generate/bidding_hand.h"
+#include "generate/bidding_rules.h"
+
+namespace karvane::generate {
+
+namespace rules {
+
+TCallCode Context::Cheapest(TStrain strain) const {
+  int level = 1;
+  if (IsBid(State.LastBid)) {
+    level = CallLevel(State.LastBid) + (strain > CallStrain(State.LastBid) ? 0 : 1);
+  }
+  return level > 7 ? CallNone : BidCode(level, strain);
+}
+
+Requirement Points(int min, int max, ValueKind kind, TSuit trump) {
+  Requirement r;
+  r.Min = min;
+  r.Max = max;
+  r.Kind = kind;
+  r.Trump = trump;
+  return r;
+}
+
+Candidate Make(TCallCode call, Requirement need, std::string label, Tag tag, bool forcing) {
+  Candidate c;
+  c.Call = call;
+  c.Need = std::move(need);
+  c.Label = std::move(label);
+  c.Kind = tag;
+  c.Forcing = forcing;
+  return c;
+}
+
+int ExpectedHcp(const Shown& s) {
+  // An unlimited range is read as a few points above its floor.
+  const int max = std::min(s.MaxHcp, s.MinHcp + 7);
+  return (s.MinHcp + max + 1) / 2;
+}
+
+int HandValue(const HandFacts& hand, const Requirement& need, int pointBias) {
+  int value = hand.Hcp + pointBias;
+  if (need.Kind == ValueKind::WithLength) value += hand.LengthPoints();
+  if (need.Kind == ValueKind::WithShortness) value += hand.ShortnessPoints(need.Trump);
+  return value;
+}
+
+int Shortfall(const HandFacts& hand, const Requirement& need, int pointBias) {
+  const int v = HandValue(hand, need, pointBias);
+  int miss = std::max(need.Min - v, 0) + std::max(v - need.Max, 0);
+  for (int s = 0; s < 4; ++s) {
+    miss += 2 * std::max(need.MinLen[s] - hand.Length[s], 0);
+    miss += 2 * std::max(hand.Length[s] - need.MaxLen[s], 0);
+  }
+  if (need.Balanced && !hand.Balanced) miss += 2;
+  if (need.Test && !need.Test(hand)) miss += 3;
+  return miss;
+}
+
+bool Meets(const HandFacts& hand, const Requirement& need, int pointBias) {
+  return Shortfall(hand, need, pointBias) == 0;
+}
+
+std::string Describe(const Candidate& c) {
+  static constexpr std::array<const char*, 4> kSuitWords = {"clubs", "diamonds", "hearts",
+                                                            "spades"};
+  std::string text = c.Label;
+  auto add = [&text](const std::string& part) {
+    if (!text.empty()) text += ", ";
+    text += part;
+  };
+  const Requirement& r = c.Need;
+  for (int s = 3; s >= 0; --s) {
+    if (r.MinLen[s] > 0) add(std::to_string(r.MinLen[s]) + "+ " + kSuitWords[s]);
+    if (r.MaxLen[s] <= 2 && r.MinLen[s] == 0) add("short in " + std::string(kSuitWords[s]));
+  }
+  if (r.Balanced) add("balanced");
+  const char* unit = r.Kind == ValueKind::Hcp ? "" : " points";
+  if (r.Min > 0 && r.Max < 37) {
+    add(std::to_string(r.Min) + "-" + std::to_string(r.Max) + unit);
+  } else if (r.Min > 0) {
+    add(std::to_string(r.Min) + "+" + unit);
+  } else if (r.Max < 37) {
+    add("0-" + std::to_string(r.Max) + unit);
+  }
+  if (c.Forcing) add("forcing");
+  return text;
+}
+
+namespace {
+
+void Narrow(Shown& s, const Requirement& r) {
+  // Distribution points stand in for about two high-card points.
+  const int min = r.Kind == ValueKind::Hcp ? r.Min : std::max(r.Min - 3, 0);
+  const int max = r.Kind == ValueKind::Hcp ? r.Max : r.Max;
+  if (min > s.MaxHcp || max < s.MinHcp) {
+    // The new call contradicts the old reading; the newer, narrower one wins.
+    s.MinHcp = min;
+    s.MaxHcp = std::max(max, min);
+  } else {
+    s.MinHcp = std::max(s.MinHcp, min);
+    s.MaxHcp = std::min(s.MaxHcp, max);
+  }
+  for (int i = 0; i < 4; ++i) {
+    s.MinLen[i] = std::max(s.MinLen[i], r.MinLen[i]);
+    s.MaxLen[i] = std::max(std::min(s.MaxLen[i], r.MaxLen[i]), s.MinLen[i]);
+  }
+  if (r.Balanced) {
+    s.Balanced = true;
+    for (int i = 0; i < 4; ++i) {
+      s.MinLen[i] = std::max(s.MinLen[i], 2);
+      s.MaxLen[i] = std::min(s.MaxLen[i], 5);
+      s.MaxLen[i] = std::max(s.MaxLen[i], s.MinLen[i]);
+    }
+  }
+}
+
+}  // namespace
+
+void RecordCall(Context& ctx, TCallCode call, const Candidate* meaning) {
+  SeatRecord& seat = ctx.Seats[ctx.Me];
+  if (meaning != nullptr) {
+    Narrow(seat.Show, meaning->Need);
+  } else if (IsBid(call) && CallStrain(call) != NoTrump) {
+    Requirement natural;
+    natural.MinLen[CallStrain(call)] = 4;
+    Narrow(seat.Show, natural);
+  }
+  ++seat.Calls;
+  seat.LastCall = call;
+  seat.LastTag = meaning ? meaning->Kind : (call == CallPass ? Tag::Pass : Tag::Natural);
+  seat.LastForcing = meaning && meaning->Forcing;
+  if (call != CallPass) seat.Acted = true;
+  if (IsBid(call)) {
+    ++seat.Bids;
+    if (seat.FirstBid == CallNone) seat.FirstBid = call;
+    if (ctx.OpeningIndex < 0) {
+      ctx.OpeningIndex = static_cast<int>(ctx.Calls.size());
+      ctx.Opener = ctx.Me;
+      ctx.Opening = call;
+    }
+    ctx.LastBidder = ctx.Me;
+    ctx.LastBidTag = seat.LastTag;
+  }
+  ctx.Calls.push_back(call);
+  ctx.State = ReadAuction(ctx.Calls);
+}
+
+std::vector<Candidate> Candidates(const Context& ctx) {
+  std::vector<Candidate> out;
+  // Past this point only passes keep the auction within its limit of calls.
+  if (static_cast<int>(ctx.Calls.size()) >= MaxAuctionCalls - 3) {
+    out.push_back(Make(CallPass, {}, "no more bidding", Tag::Pass));
+    return out;
+  }
+  if (!IsBid(ctx.State.LastBid)) {
+    OpeningCandidates(ctx, out);
+  } else if (!ConventionReplies(ctx, out)) {
+    if (!UncontestedCandidates(ctx, out)) ContestedCandidates(ctx, out);
+  }
+  // A forcing call of partner must be answered while the opponents stay out.
+  const bool forced = ctx.Pard().LastForcing && ctx.RhoPassed();
+  if (forced) {
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [](const Candidate& c) { return c.Call == CallPass && !c.Need.Test; }),
+              out.end());
+    for (TStrain s = 0; s < 5; ++s) {
+      const TCallCode c = ctx.Cheapest(s);
+      if (c == CallNone) continue;
+      Requirement need;
+      if (s == NoTrump) {
+        need.Balanced = true;
+      } else {
+        need.Test = [s](const HandFacts& h) { return h.LongestSuit() == s; };
+      }
+      out.push_back(Make(c, need, "cheapest reply to a forcing bid"));
+    }
+    Candidate any = Make(ctx.Cheapest(NoTrump), {}, "cheapest reply to a forcing bid");
+    any.Fallback = true;
+    if (any.Call != CallNone) out.push_back(any);
+  }
+  Candidate pass = Make(CallPass, {}, "nothing more to say", Tag::Pass);
+  pass.Fallback = true;
+  out.push_back(pass);
+  return out;
+}
+
+}  // namespace rules
+
+namespace {
+
+using rules::Candidate;
+using rules::Context;
+
+const SystemParams& SideSystem(TSeat seat, const std::array<BidSystem, 2>& systems) {
+  return SystemFor(systems[SideOf(seat) == NorthSouth ? 0 : 1]);
+}
+
+// The auction read call by call: each call's meaning is the first candidate that offers it.
+Context ReadContext(TSeat dealer, TVulnerability vulnerability,
+                    const std::vector<TCallCode>& auction, const std::array<BidSystem, 2>& systems,
+                    std::string* lastMeaning) {
+  Context ctx;
+  ctx.Dealer = dealer;
+  ctx.Vul = vulnerability;
+  for (std::size_t i = 0; i < auction.size(); ++i) {
+    ctx.Me = SeatOfCall(dealer, static_cast<int>(i));
+    ctx.Sys = &SideSystem(ctx.Me, systems);
+    const std::vector<Candidate> offered = rules::Candidates(ctx);
+    const Candidate* meaning = nullptr;
+    for (const Candidate& c : offered) {
+      if (c.Call == auction[i] && !c.Fallback) {
+        meaning = &c;
+        break;
+      }
+    }
+    if (lastMeaning != nullptr && i + 1 == auction.size()) {
+      *lastMeaning =
+          meaning ? rules::Describe(*meaning) : (auction[i] == CallPass ? "pass" : "natural");
+    }
+    rules::RecordCall(ctx, auction[i], meaning);
+  }
+  ctx.Me = SeatOfCall(dealer, static_cast<int>(auction.size()));
+  ctx.Sys = &SideSystem(ctx.Me, systems);
+  return ctx;
+}
+
+}  // namespace
+
+BidDecision ChooseCall(const std::array<RankMask, 4>& hand, TSeat dealer,
+                       TVulnerability vulnerability, const std::vector<TCallCode>& auction,
+                       BidSystem system, const BiddingStyle& style, BidSystem opponentsSystem) {
+  BidDecision decision;
+  decision.Explanation = "pass";
+  if (AuctionIsOver(auction) || static_cast<int>(auction.size()) >= MaxAuctionCalls) {
+    return decision;
+  }
+  const TSeat me = SeatOfCall(dealer, static_cast<int>(auction.size()));
+  std::array<BidSystem, 2> systems{};
+  systems[SideOf(me) == NorthSouth ? 0 : 1] = system;
+  systems[SideOf(me) == NorthSouth ? 1 : 0] = opponentsSystem;
+  Context ctx = ReadContext(dealer, vulnerability, auction, systems, nullptr);
+  ctx.PointBias = style.PointBias;
+  ctx.PreemptBias = style.PreemptBias;
+  ctx.OvercallBias = style.OvercallBias;
+  const HandFacts facts = EvaluateHand(hand);
+  const std::vector<Candidate> offered = rules::Candidates(ctx);
+
+  const Candidate* chosen = nullptr;
+  for (const Candidate& c : offered) {
+    if (!ctx.Legal(c.Call)) continue;
+    if (c.Fallback || rules::Meets(facts, c.Need, style.PointBias)) {
+      chosen = &c;
+      break;
+    }
+  }
+  if (chosen != nullptr) {
+    decision.Call = chosen->Call;
+    decision.Explanation = rules::Describe(*chosen);
+  }
+  // Near misses a good player might also choose, closest first, then in the rules' order.
+  std::vector<std::pair<int, const Candidate*>> near;
+  for (const Candidate& c : offered) {
+    if (c.Fallback || c.Call == decision.Call || !ctx.Legal(c.Call)) continue;
+    const int miss = rules::Shortfall(facts, c.Need, style.PointBias);
+    if (miss > 2) continue;
+    const bool seen = std::any_of(near.begin(), near.end(),
+                                  [&c](const auto& n) { return n.second->Call == c.Call; });
+    if (!seen) near.emplace_back(miss, &c);
+  }
+  std::stable_sort(near.begin(), near.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [miss, c] : near) {
+    decision.Alternatives.push_back({c->Call, rules::Describe(*c)});
+  }
+  return decision;
+}
+
+std::string ExplainLastCall(TSeat dealer, TVulnerability vulnerability,
+                            const std::vector<TCallCode>& auction, BidSystem northSouth,
+                            BidSystem eastWest) {
+  if (auction.empty()) return "";
+  std::string meaning;
+  ReadContext(dealer, vulnerability, auction, {northSouth, eastWest}, &meaning);
+  return meaning;
+}
+
+std::vector<TCallCode> BidDeal(const DealArray& deal, TSeat dealer, TVulnerability vulnerability,
+                               const std::array<BidSystem, 2>& systems,
+                               const std::array<BiddingStyle, 4>& styles) {
+  std::vector<TCallCode> auction;
+  while (!AuctionIsOver(auction) && static_cast<int>(auction.size()) < MaxAuctionCalls) {
+    const TSeat seat = SeatOfCall(dealer, static_cast<int>(auction.size()));
+    const int side = SideOf(seat) == NorthSouth ? 0 : 1;
+    const BidDecision d = ChooseCall(deal[seat], dealer, vulnerability, auction, systems[side],
+                                     styles[seat], systems[1 - side]);
+    auction.push_back(d.Call);
+  }
+  return auction;
+}
+
+}  // namespace karvane::generate

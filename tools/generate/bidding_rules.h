@@ -1,0 +1,143 @@
+// Inside the bidding engine: the reading of an auction (what each seat has shown) and the rules
+// that offer candidate calls for the seat to bid. Rules are generated from the auction alone;
+// each candidate carries the requirement a hand must meet, so the same rules serve to choose a
+// call (test the requirement against one's own hand) and to read a call (the first candidate
+// with that call says what it showed).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/types.h"
+#include "generate/bidding_auction.h"
+#include "generate/bidding_hand.h"
+#include "generate/bidding_system.h"
+
+namespace karvane::generate::rules {
+
+// What a call means beyond its natural sense; replies are chosen by the partner's last tag.
+enum class Tag : std::uint8_t {
+  Natural,
+  Pass,
+  Stayman,
+  StaymanReply,
+  Transfer,
+  TransferAccept,
+  ChoiceOfGames,  // partner picks between the major and no trump
+  TransferInvite,
+  Blackwood,
+  AceReply,
+  SlamDecision,
+  StrongTwoClubs,
+  Relay,  // waiting, negative or pass-or-correct: shows nothing of its own
+  Multi,
+  WeakTwoAsk,
+  WeakTwoReply,
+  AcolTwo,
+  TakeoutDouble,
+  NegativeDouble,
+  PenaltyDouble,
+  Redouble,
+  SignOff,
+  Sacrifice,
+};
+
+// What a seat has shown so far; lengths and points as ranges.
+struct Shown {
+  int MinHcp = 0, MaxHcp = 37;
+  std::array<int, 4> MinLen{0, 0, 0, 0};
+  std::array<int, 4> MaxLen{13, 13, 13, 13};
+  bool Balanced = false;
+};
+
+enum class ValueKind : std::uint8_t { Hcp, WithLength, WithShortness };
+
+struct Requirement {
+  int Min = 0, Max = 40;  // on the hand's value of the given kind
+  ValueKind Kind = ValueKind::Hcp;
+  TSuit Trump = Spades;  // for WithShortness
+  std::array<int, 4> MinLen{0, 0, 0, 0};
+  std::array<int, 4> MaxLen{13, 13, 13, 13};
+  bool Balanced = false;
+  // A detail only the bidder checks (choice among suits, stoppers); others do not read it.
+  std::function<bool(const HandFacts&)> Test;
+};
+
+struct Candidate {
+  TCallCode Call = CallPass;
+  Requirement Need;
+  std::string Label;  // "weak two", "takeout double"
+  Tag Kind = Tag::Natural;
+  bool Forcing = false;
+  bool Fallback = false;  // acceptable with any hand when nothing above fits
+};
+
+struct SeatRecord {
+  Shown Show;
+  int Calls = 0;
+  int Bids = 0;
+  bool Acted = false;  // made a bid, double or redouble
+  Tag LastTag = Tag::Pass;
+  TCallCode LastCall = CallNone;
+  bool LastForcing = false;
+  TCallCode FirstBid = CallNone;
+};
+
+struct Context {
+  const SystemParams* Sys = nullptr;
+  TSeat Dealer = North;
+  TSeat Me = North;
+  TVulnerability Vul = 0;
+  int PointBias = 0, PreemptBias = 0, OvercallBias = 0;  // the bidder's style
+  std::vector<TCallCode> Calls;
+  std::array<SeatRecord, 4> Seats{};
+  AuctionState State;
+  TSeat LastBidder = North;
+  int OpeningIndex = -1;
+  TSeat Opener = North;
+  TCallCode Opening = CallPass;
+  Tag LastBidTag = Tag::Natural;
+
+  TSeat Partner() const { return PartnerOf(Me); }
+  TSeat Lho() const { return NextSeat(Me); }
+  TSeat Rho() const { return static_cast<TSeat>((Me + 3) & 3); }
+  const SeatRecord& Mine() const { return Seats[Me]; }
+  const SeatRecord& Pard() const { return Seats[Partner()]; }
+  bool WeAreVulnerable() const { return IsVulnerable(SideOf(Me), Vul); }
+  bool TheyAreVulnerable() const { return IsVulnerable(SideOf(NextSeat(Me)), Vul); }
+  bool OurContract() const { return IsBid(State.LastBid) && SideOf(LastBidder) == SideOf(Me); }
+  bool RhoPassed() const { return !Calls.empty() && Calls.back() == CallPass; }
+  // The cheapest legal bid in a strain, or CallNone above seven.
+  TCallCode Cheapest(TStrain strain) const;
+  bool Legal(TCallCode call) const { return IsLegalCall(Calls, call); }
+};
+
+// Records the meaning of a call made by `seat` (the candidate it matched, or a plain natural
+// reading when no rule offered it) into the context.
+void RecordCall(Context& ctx, TCallCode call, const Candidate* meaning);
+
+// The candidates for ctx.Me, best first. Uncontested and contested rules live in two files.
+std::vector<Candidate> Candidates(const Context& ctx);
+void OpeningCandidates(const Context& ctx, std::vector<Candidate>& out);
+bool UncontestedCandidates(const Context& ctx, std::vector<Candidate>& out);
+bool ConventionReplies(const Context& ctx, std::vector<Candidate>& out);
+bool ContestedCandidates(const Context& ctx, std::vector<Candidate>& out);
+void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out);
+
+// Value of a hand for a requirement, the bidder's style included.
+int HandValue(const HandFacts& hand, const Requirement& need, int pointBias);
+bool Meets(const HandFacts& hand, const Requirement& need, int pointBias);
+// How far a hand misses a requirement (0 when it meets it): points and cards short.
+int Shortfall(const HandFacts& hand, const Requirement& need, int pointBias);
+std::string Describe(const Candidate& c);
+
+// Builders used by the rule files.
+Requirement Points(int min, int max, ValueKind kind = ValueKind::Hcp, TSuit trump = Spades);
+Candidate Make(TCallCode call, Requirement need, std::string label, Tag tag = Tag::Natural,
+               bool forcing = false);
+// The middle of what partner may hold, for adding up the side's points.
+int ExpectedHcp(const Shown& s);
+
+}  // namespace karvane::generate::rules
