@@ -7,6 +7,7 @@
 #include "generate/bidding_auction.h"
 #include "generate/bidding_engine.h"
 #include "generate/bidding_hand.h"
+#include "generate/bidding_report.h"
 #include "generate/deal_generator.h"
 #include "generate/portable_random.h"
 
@@ -228,6 +229,42 @@ TEST(BiddingEngine, RandomDealsGiveLegalFinishedRepeatableAuctions) {
 TEST(BiddingEngine, FinishedOrFullAuctionGivesPass) {
   const auto hand = HoldingFromText("AKQJ.AKQJ.AKQ.AK");
   EXPECT_EQ(ChooseCall(hand, North, 0, Calls("1S,P,P,P"), BidSystem::StdAmerican).Call, CallPass);
+}
+
+}  // namespace
+}  // namespace karvane::generate
+
+namespace karvane::generate {
+namespace {
+
+TEST(BiddingReport, ImpScaleAtItsEdges) {
+  struct Case {
+    int points, imps;
+  };
+  for (const Case c : {Case{0, 0},
+                       {10, 0},
+                       {20, 1},
+                       {-20, -1},
+                       {49, 1},
+                       {50, 2},
+                       {420, 9},
+                       {430, 10},
+                       {-620, -12},
+                       {1430, 16},
+                       {4000, 24},
+                       {9000, 24}}) {
+    EXPECT_EQ(ImpsForDifference(c.points), c.imps) << c.points;
+  }
+}
+
+TEST(BiddingReport, NaiveBaselineOpensAndRaises) {
+  DealArray deal{};
+  deal[North] = HoldingFromText("AKJ84.K92.J2.K62");
+  deal[East] = HoldingFromText("Q2.QJ3.Q9876.Q43");
+  deal[South] = HoldingFromText("T95.8654.AK4.985");
+  deal[West] = HoldingFromText("763.AT7.T53.AJT7");
+  EXPECT_EQ(AuctionToText(NaiveAuction(deal, North)), "1S,P,2S,P,P,P");
+  EXPECT_EQ(AuctionToText(NaiveAuction(deal, East)), "P,P,P,1S,P,2S,P,P,P");
 }
 
 }  // namespace
