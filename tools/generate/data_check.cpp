@@ -3,8 +3,10 @@
 #include <charconv>
 
 #include "boards/board_database.h"
+#include "boards/ini_file.h"
 #include "core/hands.h"
 #include "core/text_forms.h"
+#include "generate/bidding_auction.h"
 #include "generate/deal_generator.h"
 #include "scoring/contract_score.h"
 
@@ -139,6 +141,143 @@ std::vector<std::string> CheckBoardDatabase(const std::string& bytes) {
     }
   }
   if (at + 2 != lines.size()) problem("end", "text after the last board");
+  return problems;
+}
+
+namespace {
+
+// Tokens of a stored line: a token ends at a comma or a blank; blanks around a comma, or a run
+// of blanks, make one separator; two commas in a row make an empty token.
+std::vector<std::string> Tokens(const std::string& line) {
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  std::vector<std::string> tokens;
+  std::size_t i = 0;
+  while (i < line.size() && (blank(line[i]) || line[i] == ',')) ++i;
+  while (i < line.size()) {
+    std::size_t end = i;
+    while (end < line.size() && line[end] != ',' && !blank(line[end])) ++end;
+    tokens.push_back(line.substr(i, end - i));
+    i = end;
+    while (i < line.size() && blank(line[i])) ++i;
+    if (i < line.size() && line[i] == ',') {
+      ++i;
+      while (i < line.size() && blank(line[i])) ++i;
+    }
+  }
+  return tokens;
+}
+
+bool IsCallToken(const std::string& t) {
+  if (t == "P" || t == "X" || t == "XX") return true;
+  return t.size() == 2 && t[0] >= '1' && t[0] <= '7' &&
+         std::string_view("CDHSN").find(t[1]) != std::string_view::npos;
+}
+
+struct StoredBoard {
+  TSeat Dealer = North;
+  DealArray Deal{};
+};
+
+// The problem of one stored line, or "". calls receives its auction.
+std::string CheckSequenceLine(const std::string& line, const StoredBoard& board,
+                              std::vector<TCallCode>& calls) {
+  if (line.size() > 80) return "longer than 80 characters";
+  const auto tokens = Tokens(line);
+  std::size_t i = 0;
+  calls.clear();
+  for (; i < tokens.size() && IsCallToken(tokens[i]); ++i) {
+    const TCallCode call = TextToCall(tokens[i]);
+    if (AuctionIsOver(calls) || !IsLegalCall(calls, call)) return "illegal call " + tokens[i];
+    calls.push_back(call);
+  }
+  if (!AuctionIsOver(calls)) return "the auction is not finished";
+  if (calls.size() < 4 || calls.size() > 25) return "auction of a bad length";
+  const ContractResult contract = FinalContract(calls, board.Dealer);
+  const bool eastWest = !contract.PassedOut && SideOf(contract.Declarer) == EastWest;
+  if (i < tokens.size() && tokens[i] == "EWTricks:") {
+    int tricks = -1;
+    if (!eastWest) return "EWTricks: on a contract East-West do not declare";
+    if (i + 1 >= tokens.size() || !ReadInt(tokens[i + 1], tricks) || tricks < 0 || tricks > 13)
+      return "bad EWTricks: number";
+    i += 2;
+  } else if (eastWest) {
+    return "EWTricks: missing";
+  }
+  if (i >= tokens.size() || tokens[i] != "Leads:") return "Leads: missing";
+  ++i;
+  const std::size_t entries = tokens.size() - i;
+  if (contract.PassedOut) return entries == 0 ? "" : "lead entries on a passed-out line";
+  if (entries == 0 || entries > 4) return "1 to 4 lead entries expected";
+  const TSeat leader = NextSeat(contract.Declarer);
+  int total = 0;
+  for (; i < tokens.size(); ++i) {
+    const std::string& entry = tokens[i];
+    int weight = 0;
+    if (entry.size() < 4 || entry.size() > 6 || entry[2] != ':' ||
+        !ReadInt(entry.substr(3), weight) || weight < 1)
+      return "bad lead entry " + entry;
+    const CardWord card = TextToCard(entry);
+    if (card == 0 || SuitFromLetter(entry[1]) > 3 ||
+        (board.Deal[leader][CardSuit(card)] & (card & ~3)) == 0)
+      return "lead " + entry + " not held by the opening leader";
+    total += weight;
+  }
+  return total == 100 ? "" : "lead weights add to " + std::to_string(total);
+}
+
+}  // namespace
+
+std::vector<std::string> CheckSequenceFile(const std::string& bytes,
+                                           const std::string& boardDatabase) {
+  std::vector<std::string> problems;
+  std::vector<std::string> boardLines, lines;
+  SplitResourceLines(ResourceBytes(reinterpret_cast<const unsigned char*>(boardDatabase.data()),
+                                   boardDatabase.size()),
+                     boardLines);
+  SplitResourceLines(
+      ResourceBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), lines);
+  const TIniFile boardsIni(boardLines);
+  std::size_t at = 0;
+  for (int section = 1; section <= 12; ++section) {
+    for (int number = 1; number <= SessionSizes[section - 1]; ++number) {
+      const std::string key = std::to_string(section) + "." + std::to_string(number);
+      while (at < lines.size() && lines[at].empty()) ++at;
+      if (at >= lines.size() || lines[at] != "[" + key + "]") {
+        problems.push_back(key + ": section missing or out of order");
+        return problems;
+      }
+      ++at;
+      StoredBoard board;
+      board.Dealer = SeatFromLetter(boardsIni.ReadString(key, "Dealer", ""));
+      ParseDeal(boardsIni.ReadString(key, "Deal", ""), board.Deal);
+      std::vector<std::vector<TCallCode>> auctions;
+      for (; at < lines.size() && !lines[at].empty() && lines[at][0] != '['; ++at) {
+        std::vector<TCallCode> calls;
+        const std::string wrong = CheckSequenceLine(lines[at], board, calls);
+        if (!wrong.empty()) problems.push_back(key + ": " + lines[at] + ": " + wrong);
+        auctions.push_back(calls);
+      }
+      if (auctions.empty() || auctions.size() > 10)
+        problems.push_back(key + ": " + std::to_string(auctions.size()) + " lines");
+      // Lines part only at South's calls.
+      for (std::size_t a = 0; a < auctions.size(); ++a) {
+        for (std::size_t b = a + 1; b < auctions.size(); ++b) {
+          const auto& x = auctions[a];
+          const auto& y = auctions[b];
+          std::size_t i = 0;
+          while (i < x.size() && i < y.size() && x[i] == y[i]) ++i;
+          if (i == x.size() || i == y.size()) {
+            problems.push_back(key + ": line " + std::to_string(b + 1) + " repeats an auction");
+          } else if (SeatOfCall(board.Dealer, static_cast<int>(i)) != South) {
+            problems.push_back(key + ": lines " + std::to_string(a + 1) + " and " +
+                               std::to_string(b + 1) + " part at a call that is not South's");
+          }
+        }
+      }
+    }
+  }
+  while (at < lines.size() && lines[at].empty()) ++at;
+  if (at != lines.size()) problems.push_back("end: text after the last board");
   return problems;
 }
 

@@ -18,4 +18,12 @@ inline constexpr std::array<int, 12> SessionSizes = {33, 30, 24, 30, 36, 30,
 // score, each score the contract's duplicate score.
 std::vector<std::string> CheckBoardDatabase(const std::string& bytes);
 
+// An auction database against the board database it belongs to: the same sections in order; at
+// most 10 lines of at most 80 characters each; every line a legal, complete auction for the
+// board's dealer that the others follow as a tree branching only at South's calls; "EWTricks:"
+// on exactly the lines East or West declare; 1 to 4 lead entries held by the opening leader whose
+// weights add to 100 (none on a passed-out line).
+std::vector<std::string> CheckSequenceFile(const std::string& bytes,
+                                           const std::string& boardDatabase);
+
 }  // namespace karvane::generate

@@ -2,6 +2,7 @@
 
 #include <dds/dll.h>
 
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +21,13 @@ void Check(int code, const char* what) {
     ErrorMessage(code, text);
     throw std::runtime_error(std::string(what) + ": " + text);
   }
+}
+
+// libdds shares its solver state between a table solve and single solves of the same thread
+// number, so calls from our threads take turns; the table solve still uses libdds's own threads.
+std::mutex& SolverLock() {
+  static std::mutex lock;
+  return lock;
 }
 
 }  // namespace
@@ -46,7 +54,10 @@ DoubleDummyTable SolveDoubleDummyTable(const DealArray& deal) {
       table.cards[seat][DdsSuit(suit)] = static_cast<unsigned>(deal[seat][suit]);
   }
   ddTableResults results{};
-  Check(CalcDDtable(table, &results), "CalcDDtable");
+  {
+    std::lock_guard guard(SolverLock());
+    Check(CalcDDtable(table, &results), "CalcDDtable");
+  }
   DoubleDummyTable out;
   for (int strain = 0; strain < 5; ++strain) {
     for (int seat = 0; seat < 4; ++seat)
@@ -56,7 +67,8 @@ DoubleDummyTable SolveDoubleDummyTable(const DealArray& deal) {
 }
 
 std::vector<CardTricks> SolvePosition(const DealArray& remaining, TStrain strain, TSeat leader,
-                                      const std::vector<CardWord>& trickCards, int threadIndex) {
+                                      const std::vector<CardWord>& trickCards,
+                                      int /*threadIndex*/) {
   deal dl{};
   dl.trump = DdsStrain(strain);
   dl.first = leader;
@@ -72,7 +84,10 @@ std::vector<CardTricks> SolvePosition(const DealArray& remaining, TStrain strain
   }
   futureTricks result{};
   // target -1, solutions 3: every card with its score; mode 1 always searches.
-  Check(SolveBoard(dl, -1, 3, 1, &result, threadIndex), "SolveBoard");
+  {
+    std::lock_guard guard(SolverLock());
+    Check(SolveBoard(dl, -1, 3, 1, &result, 0), "SolveBoard");
+  }
   std::vector<CardTricks> out;
   for (int i = 0; i < result.cards; ++i) {
     const int suit = OurSuit(result.suit[i]);

@@ -1,0 +1,303 @@
+#include "generate/tournament.h"
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "core/text_forms.h"
+#include "generate/bidding_auction.h"
+#include "generate/bidding_engine.h"
+#include "generate/data_check.h"
+#include "generate/deal_generator.h"
+#include "generate/stored_leads.h"
+#include "scoring/contract_score.h"
+
+namespace karvane::generate {
+
+namespace {
+
+// Streams of the portable generator, one per kind of draw.
+constexpr std::uint64_t DealStream = 1000;
+constexpr std::uint64_t FieldStream = 5000;
+constexpr int MaxAttempts = 2000;
+constexpr int FieldTables = 20;
+constexpr std::size_t MaxSequenceLines = 10;
+constexpr std::size_t MaxLineLength = 80;
+
+int TotalBoards() {
+  int total = 0;
+  for (int n : SessionSizes) total += n;
+  return total;
+}
+
+void SectionAndNumber(int index, int& section, int& number) {
+  section = 1;
+  while (index >= SessionSizes[section - 1]) index -= SessionSizes[section++ - 1];
+  number = index + 1;
+}
+
+int HighCardPoints(const std::array<RankMask, 4>& hand) {
+  int points = 0;
+  for (RankMask m : hand)
+    for (int r = 11; r <= 14; ++r)
+      if (m & (1 << r)) points += r - 10;
+  return points;
+}
+
+// An auction that nobody at the table would have opened: every hand of 12 points or fewer.
+bool QuietDeal(const DealArray& deal) {
+  for (const auto& hand : deal)
+    if (HighCardPoints(hand) > 12) return false;
+  return true;
+}
+
+TableResult ResultOf(const std::vector<TCallCode>& calls, const BoardPlan& plan,
+                     const DoubleDummyTable& table, PortableRandom& random) {
+  TableResult result;
+  const ContractResult contract = FinalContract(calls, plan.Dealer);
+  if (contract.PassedOut) {
+    result.PassedOut = true;
+    return result;
+  }
+  result.Declarer = contract.Declarer;
+  result.Contract = contract.Contract;
+  result.Doubled = contract.Doubled;
+  const int level = CallLevel(contract.Contract);
+  result.Tricks =
+      FieldTricks(level, table.Tricks[CallStrain(contract.Contract)][contract.Declarer], random);
+  result.Score =
+      ContractScore(contract.Contract, contract.Doubled, contract.Declarer,
+                    IsVulnerable(SideOf(contract.Declarer), plan.Vulnerability), result.Tricks);
+  return result;
+}
+
+std::vector<TCallCode> Continue(const BoardPlan& plan, BidSystem system,
+                                std::vector<TCallCode> calls) {
+  while (!AuctionIsOver(calls) && static_cast<int>(calls.size()) < MaxAuctionCalls) {
+    const TSeat seat = SeatOfCall(plan.Dealer, static_cast<int>(calls.size()));
+    calls.push_back(
+        ChooseCall(plan.Deal[seat], plan.Dealer, plan.Vulnerability, calls, system).Call);
+  }
+  return calls;
+}
+
+unsigned SuitsBidBy(const std::vector<TCallCode>& calls, TSeat dealer, TSeat seat) {
+  unsigned suits = 0;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (SeatOfCall(dealer, static_cast<int>(i)) == seat && IsBid(calls[i]) &&
+        CallStrain(calls[i]) < NoTrump)
+      suits |= 1u << CallStrain(calls[i]);
+  }
+  return suits;
+}
+
+std::string LineText(const BoardPlan& plan, const std::vector<TCallCode>& calls,
+                     const DoubleDummyTable& table, const LeadSolver& solve) {
+  std::string text = AuctionToText(calls);
+  const ContractResult contract = FinalContract(calls, plan.Dealer);
+  if (contract.PassedOut) return text + " Leads: ";
+  const TStrain strain = CallStrain(contract.Contract);
+  if (SideOf(contract.Declarer) == EastWest)
+    text += " EWTricks: " + std::to_string(table.Tricks[strain][contract.Declarer]);
+  LeadContext context;
+  context.Strain = strain;
+  context.Leader = NextSeat(contract.Declarer);
+  context.PartnerSuits = SuitsBidBy(calls, plan.Dealer, PartnerOf(context.Leader));
+  context.DeclarerSideSuits = SuitsBidBy(calls, plan.Dealer, contract.Declarer) |
+                              SuitsBidBy(calls, plan.Dealer, PartnerOf(contract.Declarer));
+  auto leads = ChooseStoredLeads(plan.Deal[context.Leader], context, solve(strain, context.Leader));
+  // A long auction keeps fewer lead entries so that the line stays within its width.
+  for (;;) {
+    const std::string line = text + " Leads: " + LeadEntriesText(leads);
+    if (line.size() <= MaxLineLength || leads.size() <= 1) return line;
+    leads.front().Weight += leads.back().Weight;
+    leads.pop_back();
+  }
+}
+
+}  // namespace
+
+PinnedFacts PinnedFactsOf(int section, int number) {
+  PinnedFacts facts;
+  facts.EastThreeDiamondsDoubled = section == 1 && number == 1;
+  facts.SevenLines = section == 1 && number == 2;
+  facts.PassedOutLine = section == 2 && number == 10;
+  facts.EastPassLine = section == 4 && number == 30;
+  return facts;
+}
+
+BoardPlan PlanBoard(std::uint64_t seed, int index, int attempt) {
+  BoardPlan plan;
+  plan.Index = index;
+  SectionAndNumber(index, plan.Section, plan.Number);
+  PortableRandom random =
+      PortableRandom::ForItem(seed, DealStream + static_cast<std::uint64_t>(attempt), index);
+  plan.Dealer = static_cast<TSeat>(random.Below(4));
+  plan.Vulnerability = static_cast<TVulnerability>(random.Below(4));
+  plan.FirstSeat = static_cast<TSeat>(random.Below(4));
+  plan.Deal = RandomDeal(random);
+  const PinnedFacts facts = PinnedFactsOf(plan.Section, plan.Number);
+  if (facts.SevenLines) {
+    plan.Dealer = South;
+    plan.Vulnerability = 2;
+    plan.FirstSeat = East;
+  }
+  // East-West two down in 3D doubled is worth 300 only when they are not vulnerable.
+  if (facts.EastThreeDiamondsDoubled) plan.Vulnerability = plan.Vulnerability & 1;
+  return plan;
+}
+
+std::vector<TableResult> PlayField(const BoardPlan& plan, const DoubleDummyTable& table,
+                                   std::uint64_t seed, int attempt) {
+  PortableRandom random =
+      PortableRandom::ForItem(seed, FieldStream + static_cast<std::uint64_t>(attempt), plan.Index);
+  std::vector<TableResult> results;
+  for (int t = 0; t < FieldTables; ++t) {
+    const std::array<BidSystem, 2> systems = {AllBidSystems[random.Below(6)],
+                                              AllBidSystems[random.Below(6)]};
+    std::array<BiddingStyle, 4> styles;
+    for (auto& style : styles) style = BiddingStyle::Draw(random);
+    const auto calls = BidDeal(plan.Deal, plan.Dealer, plan.Vulnerability, systems, styles);
+    results.push_back(ResultOf(calls, plan, table, random));
+  }
+  return results;
+}
+
+std::vector<std::string> SequenceLines(const BoardPlan& plan, BidSystem system,
+                                       const DoubleDummyTable& table, const LeadSolver& leads) {
+  std::vector<std::vector<TCallCode>> auctions;
+  const auto main = Continue(plan, system, {});
+  auctions.push_back(main);
+  // South's alternatives at each of South's turns of the main line, each continued by the
+  // engine; the other seats' calls follow from the auction alone, so the lines form a tree that
+  // branches only at South's calls.
+  for (std::size_t i = 0; i < main.size() && auctions.size() < MaxSequenceLines; ++i) {
+    if (SeatOfCall(plan.Dealer, static_cast<int>(i)) != South) continue;
+    const std::vector<TCallCode> prefix(main.begin(), main.begin() + static_cast<long>(i));
+    const BidDecision decision =
+        ChooseCall(plan.Deal[South], plan.Dealer, plan.Vulnerability, prefix, system);
+    int taken = 0;
+    for (const auto& option : decision.Alternatives) {
+      if (taken == 2 || auctions.size() >= MaxSequenceLines) break;
+      if (option.Call == main[i] || !IsLegalCall(prefix, option.Call)) continue;
+      auto line = prefix;
+      line.push_back(option.Call);
+      line = Continue(plan, system, line);
+      if (!AuctionIsOver(line) ||
+          std::find(auctions.begin(), auctions.end(), line) != auctions.end())
+        continue;
+      auctions.push_back(line);
+      ++taken;
+    }
+  }
+  std::vector<std::string> lines;
+  for (std::size_t a = 0; a < auctions.size(); ++a) {
+    std::string text = LineText(plan, auctions[a], table, leads);
+    if (a > 0 && text.size() > MaxLineLength) continue;
+    lines.push_back(std::move(text));
+  }
+  return lines;
+}
+
+std::string SequenceFileText(const std::vector<std::string>& keys,
+                             const std::vector<std::vector<std::string>>& sections) {
+  std::string text;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += "[" + keys[i] + "]\r\n";
+    for (const auto& line : sections[i]) text += line + "\r\n";
+  }
+  text += "\r\n";
+  return text;
+}
+
+TournamentFiles MakeTournament(std::uint64_t seed, int threads,
+                               const std::function<void(int, int)>& progress) {
+  const int total = TotalBoards();
+  threads = std::max(1, threads);
+  InitDoubleDummy(threads);
+  std::vector<BoardText> boards(total);
+  std::vector<std::array<std::vector<std::string>, 6>> sequences(total);
+  std::mutex progressLock;
+  std::atomic<int> next{0}, done{0};
+  std::exception_ptr failure;
+
+  const auto work = [&](int threadIndex) {
+    for (int index = next++; index < total; index = next++) {
+      try {
+        BoardPlan plan;
+        DoubleDummyTable table;
+        std::vector<TableResult> field;
+        for (int attempt = 0;; ++attempt) {
+          if (attempt == MaxAttempts) throw std::runtime_error("no deal fits a pinned board");
+          plan = PlanBoard(seed, index, attempt);
+          const PinnedFacts facts = PinnedFactsOf(plan.Section, plan.Number);
+          if (facts.EastThreeDiamondsDoubled &&
+              (CountCards(plan.Deal[East][Diamonds]) < 5 ||
+               CountCards(plan.Deal[East][Diamonds]) + CountCards(plan.Deal[West][Diamonds]) < 9))
+            continue;
+          if ((facts.PassedOutLine || facts.EastPassLine) && !QuietDeal(plan.Deal)) continue;
+          table = SolveDoubleDummyTable(plan.Deal);
+          field = PlayField(plan, table, seed, attempt);
+          if (facts.EastThreeDiamondsDoubled) {
+            TableResult& r = field.back();
+            r = TableResult{};
+            r.Declarer = East;
+            r.Contract = BidCode(3, Diamonds);
+            r.Doubled = 1;
+            r.Tricks = 7;
+            r.Score = ContractScore(r.Contract, 1, East, false, 7);
+          }
+          if (facts.PassedOutLine || facts.EastPassLine) {
+            field.back() = TableResult{};
+            field.back().PassedOut = true;
+            field.back().WrittenAsEastPass = facts.EastPassLine;
+          }
+          if (facts.SevenLines && FieldResultLines(field).size() != 7) continue;
+          break;
+        }
+        BoardText& board = boards[index];
+        board.Key = std::to_string(plan.Section) + "." + std::to_string(plan.Number);
+        board.ResultLines = FieldResultLines(field);
+        board.DealText = DealToText(plan.Deal, plan.FirstSeat);
+        board.Dealer = plan.Dealer;
+        board.Vulnerability = plan.Vulnerability;
+
+        std::map<std::pair<int, int>, std::vector<CardTricks>> leadCache;
+        const LeadSolver solve = [&](TStrain strain, TSeat leader) {
+          auto& slot = leadCache[{strain, leader}];
+          if (slot.empty()) slot = SolveOpeningLeads(plan.Deal, strain, leader, threadIndex);
+          return slot;
+        };
+        for (std::size_t s = 0; s < AllBidSystems.size(); ++s)
+          sequences[index][s] = SequenceLines(plan, AllBidSystems[s], table, solve);
+      } catch (...) {
+        std::lock_guard lock(progressLock);
+        if (!failure) failure = std::current_exception();
+        return;
+      }
+      std::lock_guard lock(progressLock);
+      if (progress) progress(++done, total);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t) pool.emplace_back(work, t);
+  for (auto& thread : pool) thread.join();
+  if (failure) std::rethrow_exception(failure);
+
+  TournamentFiles files;
+  files.BoardDatabase = BoardDatabaseText(boards);
+  std::vector<std::string> keys;
+  for (const auto& board : boards) keys.push_back(board.Key);
+  for (std::size_t s = 0; s < AllBidSystems.size(); ++s) {
+    std::vector<std::vector<std::string>> sections;
+    for (const auto& perBoard : sequences) sections.push_back(perBoard[s]);
+    files.SequenceFiles[s] = SequenceFileText(keys, sections);
+  }
+  return files;
+}
+
+}  // namespace karvane::generate

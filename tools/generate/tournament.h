@@ -1,0 +1,67 @@
+// The whole tournament from a seed: 351 boards with the field's results, and for each bidding
+// system the stored auctions of every board.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/hands.h"
+#include "generate/bidding_system.h"
+#include "generate/board_writer.h"
+#include "generate/double_dummy.h"
+#include "generate/field_results.h"
+
+namespace karvane::generate {
+
+struct BoardPlan {
+  int Section = 1;  // 1..12
+  int Number = 1;   // board number within the session
+  int Index = 0;    // 0..350 through the tournament
+  DealArray Deal{};
+  TSeat FirstSeat = North;  // the seat the deal text starts with
+  TSeat Dealer = North;
+  TVulnerability Vulnerability = 0;
+};
+
+// Boards whose published facts the data must show ("1.1" holds "1,E,3DX,7,300", ...).
+struct PinnedFacts {
+  bool EastThreeDiamondsDoubled = false;  // 1.1
+  bool SevenLines = false;                // 1.2: dealer South, E-W vulnerable, deal from East
+  bool PassedOutLine = false;             // 2.10
+  bool EastPassLine = false;              // 4.30
+};
+PinnedFacts PinnedFactsOf(int section, int number);
+
+// The deal, dealer, vulnerability and first seat of a board, drawn from its own stream; attempt
+// moves to another stream when a pinned fact needs another deal.
+BoardPlan PlanBoard(std::uint64_t seed, int index, int attempt);
+
+// The 20 tables of the field: each bids the deal (a system drawn per pair, a style per seat) and
+// takes the double-dummy tricks of its contract plus the field's error.
+std::vector<TableResult> PlayField(const BoardPlan& plan, const DoubleDummyTable& table,
+                                   std::uint64_t seed, int attempt);
+
+// The stored auctions of one board in one system: the main line first, then South's alternatives,
+// each continued by the engine; EWTricks on East-West contracts; weighted opening leads.
+// leadTricks gives the double-dummy result of each opening lead for (strain, leader).
+using LeadSolver = std::function<std::vector<CardTricks>(TStrain strain, TSeat leader)>;
+std::vector<std::string> SequenceLines(const BoardPlan& plan, BidSystem system,
+                                       const DoubleDummyTable& table, const LeadSolver& leads);
+
+struct TournamentFiles {
+  std::string BoardDatabase;                 // "KarvaneINI"
+  std::array<std::string, 6> SequenceFiles;  // in the order of AllBidSystems
+};
+
+// Makes everything; progress(done, total) is called after each board.
+TournamentFiles MakeTournament(std::uint64_t seed, int threads,
+                               const std::function<void(int, int)>& progress);
+
+// "[1.1]" sections of stored auctions, CR LF, an empty line between sections and at the end.
+std::string SequenceFileText(const std::vector<std::string>& keys,
+                             const std::vector<std::vector<std::string>>& sections);
+
+}  // namespace karvane::generate
