@@ -7,23 +7,15 @@
 #include "ui/card_deck.h"
 #include "ui/card_widget.h"
 #include "ui/hands_view.h"
+#include "ui/test_app.h"
 
 namespace karvane {
 namespace {
 
-// One QApplication for the whole test program; offscreen (set by CTest).
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
-
 class CardControls : public testing::Test {
  protected:
   void SetUp() override {
-    App();
+    TestApp();
     window_ = std::make_unique<QWidget>();
     window_->resize(900, 700);
     game_.DealText = "N:985432.KJ3.A3.AQ AK.T4.QJT987.765 QJ.876.K62.KT942 T76.AQ952.54.J83";

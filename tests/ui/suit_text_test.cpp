@@ -6,17 +6,10 @@
 #include "ui/apply_colours.h"
 #include "ui/qt_colours.h"
 #include "ui/suit_text.h"
+#include "ui/test_app.h"
 
 namespace karvane {
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
 
 TEST(SuitText, SymbolsAndTheNoTrumpSignByLanguage) {
   EXPECT_EQ(SuitSymbol('S', "CCWRITER", 0), QString(QChar(0x2660)));
@@ -31,7 +24,7 @@ TEST(SuitText, SymbolsAndTheNoTrumpSignByLanguage) {
 }
 
 TEST(SuitText, DrawingAdvancesPastSymbolsAndKeepsTheFont) {
-  App();
+  TestApp();
   QImage image(200, 40, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -55,7 +48,7 @@ TEST(SuitText, DrawingAdvancesPastSymbolsAndKeepsTheFont) {
 }
 
 TEST(ApplyColours, TagsPickSchemeColours) {
-  App();
+  TestApp();
   QWidget form;
   auto* skyBlue = new QFrame(&form);
   auto* keeps = new QFrame(&form);
