@@ -28,8 +28,8 @@ class SequenceFile {
   // Reads the auction database of bidSystemNo. When it is missing or empty (after the loader's
   // own message) the Danish Plus file is read instead, fallbackMessage is reported and
   // bidSystemNo becomes 0.
-  void OpenSeqFile(const ResourceSource& source, std::uint8_t& bidSystemNo,
-                   const MessageSink& sink, std::string_view fallbackMessage = DanishPlusBeingUsed);
+  void OpenSeqFile(const ResourceSource& source, std::uint8_t& bidSystemNo, const MessageSink& sink,
+                   std::string_view fallbackMessage = DanishPlusBeingUsed);
 
   // The board's stored lines in file order into sequences (emptied first); none when the board
   // is missing.
