@@ -23,21 +23,6 @@ namespace {
 // libdds orders strains spades .. clubs, no trump, and seats N E S W.
 int DdsStrain(int strain) { return strain == NoTrump ? 4 : 3 - strain; }
 
-// The North-South par score with the dealer's side bidding first.
-int ParScore(const DoubleDummyTable& table, TSeat dealer, TVulnerability vulnerability) {
-  ddTableResults results{};
-  for (int strain = 0; strain < 5; ++strain) {
-    for (int seat = 0; seat < 4; ++seat) {
-      results.resTable[DdsStrain(strain)][seat] = table.Tricks[strain][seat];
-    }
-  }
-  parResultsDealer par{};
-  const int code = DealerPar(&results, &par, dealer, DdsVulnerability(vulnerability));
-  if (code != RETURN_NO_FAULT) throw std::runtime_error("DealerPar failed");
-  // libdds gives the score from North-South's side whoever deals.
-  return par.score;
-}
-
 struct Outcome {
   bool Legal = true;
   bool PassedOut = false;
@@ -134,6 +119,20 @@ struct Tally {
 };
 
 }  // namespace
+
+int ParScore(const DoubleDummyTable& table, TSeat dealer, TVulnerability vulnerability) {
+  ddTableResults results{};
+  for (int strain = 0; strain < 5; ++strain) {
+    for (int seat = 0; seat < 4; ++seat) {
+      results.resTable[DdsStrain(strain)][seat] = table.Tricks[strain][seat];
+    }
+  }
+  parResultsDealer par{};
+  const int code = DealerPar(&results, &par, dealer, DdsVulnerability(vulnerability));
+  if (code != RETURN_NO_FAULT) throw std::runtime_error("DealerPar failed");
+  // libdds gives the score from North-South's side whoever deals.
+  return par.score;
+}
 
 int ImpsForDifference(int points) {
   static constexpr int kSteps[] = {20,   50,   90,   130,  170,  220,  270,  320,

@@ -8,8 +8,12 @@
 
 #include "core/hands.h"
 #include "generate/bidding_system.h"
+#include "generate/double_dummy.h"
 
 namespace karvane::generate {
+
+// The North-South par score with the dealer's side bidding first.
+int ParScore(const DoubleDummyTable& table, TSeat dealer, TVulnerability vulnerability);
 
 // IMPs for a score difference (sign kept).
 int ImpsForDifference(int points);

@@ -4,6 +4,7 @@
 //   karvane-generate [--seed N] [--threads N] [--out DIR]   write the files into DIR
 //   karvane-generate --check DIR                            check the files in DIR
 //   karvane-generate --bidding-report [--deals N] [--seed S]
+//   karvane-generate --report DIR                           figures on the files in DIR
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "generate/bidding_report.h"
 #include "generate/bidding_system.h"
 #include "generate/data_check.h"
+#include "generate/data_report.h"
 #include "generate/double_dummy.h"
 #include "generate/tournament.h"
 
@@ -73,7 +75,8 @@ int Usage() {
   std::fputs(
       "usage: karvane-generate [--seed N] [--threads N] [--out DIR]\n"
       "       karvane-generate --check DIR\n"
-      "       karvane-generate --bidding-report [--deals N] [--seed S]\n",
+      "       karvane-generate --bidding-report [--deals N] [--seed S]\n"
+      "       karvane-generate --report DIR\n",
       stderr);
   return 2;
 }
@@ -88,6 +91,10 @@ int main(int argc, char* argv[]) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--check" && hasValue) return Check(argv[++i]);
+    if (arg == "--report" && hasValue) {
+      std::fputs(TournamentReport(argv[++i]).c_str(), stdout);
+      return 0;
+    }
     if (arg == "--bidding-report") {
       report = true;
     } else if (arg == "--seed" && hasValue && Number(argv[i + 1], seed)) {

@@ -1,0 +1,157 @@
+#include "generate/data_report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "bidding/sequence_file.h"
+#include "boards/ini_file.h"
+#include "core/resources.h"
+#include "core/text_forms.h"
+#include "generate/bidding_auction.h"
+#include "generate/bidding_report.h"
+#include "generate/bidding_system.h"
+#include "generate/data_check.h"
+#include "generate/double_dummy.h"
+#include "scoring/contract_score.h"
+
+namespace karvane::generate {
+
+namespace {
+
+std::vector<std::string> ReadLines(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  const std::string bytes = s.str();
+  std::vector<std::string> lines;
+  SplitResourceLines(
+      ResourceBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), lines);
+  return lines;
+}
+
+struct Board {
+  std::string Key;
+  DealArray Deal{};
+  TSeat Dealer = North;
+  TVulnerability Vulnerability = 0;
+  DoubleDummyTable Table;
+  int Par = 0;
+  std::map<std::pair<int, int>, std::vector<CardTricks>> Leads;
+};
+
+}  // namespace
+
+std::string TournamentReport(const std::string& folder) {
+  InitDoubleDummy(1);
+  const TIniFile boardsIni(ReadLines(folder + "/KarvaneINI.txt"));
+  std::vector<Board> boards;
+  std::map<std::string, double> strains, levels;
+  double tables = 0;
+  for (int section = 1; section <= 12; ++section) {
+    for (int number = 1; number <= SessionSizes[section - 1]; ++number) {
+      Board b;
+      b.Key = std::to_string(section) + "." + std::to_string(number);
+      ParseDeal(boardsIni.ReadString(b.Key, "Deal", ""), b.Deal);
+      b.Dealer = SeatFromLetter(boardsIni.ReadString(b.Key, "Dealer", ""));
+      b.Vulnerability = VulnerabilityFromText(boardsIni.ReadString(b.Key, "Vulnerable", ""));
+      b.Table = SolveDoubleDummyTable(b.Deal);
+      b.Par = ParScore(b.Table, b.Dealer, b.Vulnerability);
+      std::vector<std::string> lines;
+      boardsIni.ReadSectionValues(b.Key, lines);
+      for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
+        const auto fields = SplitSequenceLine(lines[i]);
+        if (fields.size() < 3) continue;
+        const double count = std::atof(fields[0].c_str());
+        tables += count;
+        const std::string contract = UpperCase(fields[2]);
+        if (contract == "PASS") {
+          strains["passed out"] += count;
+          continue;
+        }
+        strains[contract.substr(1, 1)] += count;
+        const int level = contract[0] - '0';
+        levels[level <= 2   ? "1-2"
+               : level <= 4 ? std::to_string(level)
+               : level == 5 ? "5"
+                            : "slam"] += count;
+      }
+      boards.push_back(std::move(b));
+    }
+  }
+
+  std::ostringstream out;
+  char row[160];
+  out << "system            main-line IMPs vs par   leads keeping DD: suit   no trump\n";
+  double allSuitKept = 0, allSuit = 0, allNtKept = 0, allNt = 0;
+  for (BidSystem system : AllBidSystems) {
+    const TIniFile ini(
+        ReadLines(folder + "/" + std::string(SystemFor(system).ResourceName) + ".txt"));
+    double imps = 0, suitKept = 0, suitAll = 0, ntKept = 0, ntAll = 0;
+    for (auto& b : boards) {
+      std::vector<std::string> lines;
+      ini.ReadSectionValues(b.Key, lines);
+      for (std::size_t l = 0; l < lines.size(); ++l) {
+        const auto tokens = SplitSequenceLine(lines[l]);
+        std::vector<TCallCode> calls;
+        std::size_t i = 0;
+        for (; i < tokens.size() && tokens[i] != "EWTricks:" && tokens[i] != "Leads:"; ++i)
+          calls.push_back(TextToCall(tokens[i]));
+        const ContractResult contract = FinalContract(calls, b.Dealer);
+        if (l == 0) {
+          int score = 0;
+          if (!contract.PassedOut) {
+            const TStrain strain = CallStrain(contract.Contract);
+            score = ContractScore(contract.Contract, contract.Doubled, contract.Declarer,
+                                  IsVulnerable(SideOf(contract.Declarer), b.Vulnerability),
+                                  b.Table.Tricks[strain][contract.Declarer]);
+          }
+          imps += std::abs(ImpsForDifference(score - b.Par));
+        }
+        if (contract.PassedOut) continue;
+        const TStrain strain = CallStrain(contract.Contract);
+        const TSeat leader = NextSeat(contract.Declarer);
+        auto& solved = b.Leads[{strain, leader}];
+        if (solved.empty()) solved = SolveOpeningLeads(b.Deal, strain, leader, 0);
+        int best = 0;
+        for (const auto& t : solved) best = std::max(best, t.Tricks);
+        while (i < tokens.size() && tokens[i] != "Leads:") ++i;
+        for (++i; i < tokens.size(); ++i) {
+          const CardWord card = TextToCard(tokens[i]);
+          const double weight = std::atof(tokens[i].substr(3).c_str());
+          bool kept = false;
+          for (const auto& t : solved) kept |= t.Card == card && t.Tricks == best;
+          (strain == NoTrump ? ntAll : suitAll) += weight;
+          if (kept) (strain == NoTrump ? ntKept : suitKept) += weight;
+        }
+      }
+    }
+    std::snprintf(row, sizeof row, "%-17s %8.2f %27.1f%% %9.1f%%\n",
+                  std::string(SystemFor(system).Name).c_str(), imps / boards.size(),
+                  100 * suitKept / suitAll, 100 * ntKept / ntAll);
+    out << row;
+    allSuitKept += suitKept;
+    allSuit += suitAll;
+    allNtKept += ntKept;
+    allNt += ntAll;
+  }
+  std::snprintf(row, sizeof row,
+                "all systems: leads keeping DD %.1f%% in suits, %.1f%% in no trump\n",
+                100 * allSuitKept / allSuit, 100 * allNtKept / allNt);
+  out << row << "field contracts by strain:";
+  for (const auto& [strain, n] : strains) {
+    std::snprintf(row, sizeof row, " %s %.1f%%", strain.c_str(), 100 * n / tables);
+    out << row;
+  }
+  out << "\nfield contracts by level:";
+  for (const auto& [level, n] : levels) {
+    std::snprintf(row, sizeof row, " %s %.1f%%", level.c_str(), 100 * n / tables);
+    out << row;
+  }
+  out << "\n";
+  return out.str();
+}
+
+}  // namespace karvane::generate
