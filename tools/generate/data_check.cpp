@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "bidding/sequence_file.h"
 #include "boards/board_database.h"
 #include "boards/ini_file.h"
 #include "core/hands.h"
@@ -146,27 +147,6 @@ std::vector<std::string> CheckBoardDatabase(const std::string& bytes) {
 
 namespace {
 
-// Tokens of a stored line: a token ends at a comma or a blank; blanks around a comma, or a run
-// of blanks, make one separator; two commas in a row make an empty token.
-std::vector<std::string> Tokens(const std::string& line) {
-  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-  std::vector<std::string> tokens;
-  std::size_t i = 0;
-  while (i < line.size() && (blank(line[i]) || line[i] == ',')) ++i;
-  while (i < line.size()) {
-    std::size_t end = i;
-    while (end < line.size() && line[end] != ',' && !blank(line[end])) ++end;
-    tokens.push_back(line.substr(i, end - i));
-    i = end;
-    while (i < line.size() && blank(line[i])) ++i;
-    if (i < line.size() && line[i] == ',') {
-      ++i;
-      while (i < line.size() && blank(line[i])) ++i;
-    }
-  }
-  return tokens;
-}
-
 bool IsCallToken(const std::string& t) {
   if (t == "P" || t == "X" || t == "XX") return true;
   return t.size() == 2 && t[0] >= '1' && t[0] <= '7' &&
@@ -182,7 +162,7 @@ struct StoredBoard {
 std::string CheckSequenceLine(const std::string& line, const StoredBoard& board,
                               std::vector<TCallCode>& calls) {
   if (line.size() > 80) return "longer than 80 characters";
-  const auto tokens = Tokens(line);
+  const auto tokens = SplitSequenceLine(line);
   std::size_t i = 0;
   calls.clear();
   for (; i < tokens.size() && IsCallToken(tokens[i]); ++i) {
