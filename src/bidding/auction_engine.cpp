@@ -9,15 +9,28 @@ namespace karvane {
 
 namespace {
 
-// Tokens that are not calls read as no call, which never equals a call.
-bool IsCallToken(const std::string& token) {
-  const TCallCode code = TextToCall(token);
-  return code <= LastBid && !token.empty() && token != "Leads:" && token != "EWTricks:";
+// Tokens that are not calls ("Leads:", "EWTricks:", an empty token) never equal a call. The
+// empty token needs its own test because the call reader takes an empty text for a pass.
+bool IsCallToken(std::string_view token) { return !token.empty() && TextToCall(token) <= LastBid; }
+
+// The count of leading positions at which the line's tokens equal the calls made, stopping at
+// the first difference, at limit or at the end of either list.
+std::size_t AgreeingCalls(const std::vector<std::string_view>& tokens,
+                          const std::vector<std::string>& calls, std::size_t limit) {
+  std::size_t j = 0;
+  while (j < limit && j < tokens.size() && j < calls.size() && tokens[j] == calls[j]) ++j;
+  return j;
 }
 
-bool ReadInt(std::string_view text, int& value) {
+void Follow(Game& game, const std::vector<std::string_view>& tokens) {
+  game.CurrentSequence.assign(tokens.begin(), tokens.end());
+}
+
+// A whole decimal number of at most three digits, no sign.
+bool ReadSmallNumber(std::string_view text, int& value) {
+  if (text.empty() || text.size() > 3) return false;
   const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && ptr == text.data() + text.size() && !text.empty();
+  return ec == std::errc() && ptr == text.data() + text.size() && text[0] != '-' && text[0] != '+';
 }
 
 }  // namespace
@@ -43,6 +56,9 @@ void InitEachBid(Game& game, AuctionView* view) {
 
 void MakeBid(Game& game, AuctionView* view) {
   const TCallCode c = game.CallToMake;
+  // Nothing that is not a call enters the auction: it would be stored as "??" and match no
+  // stored auction again.
+  if (c > LastBid) return;
   if (view) view->AddBid(game.SeatToPlay, c);
   game.CallsSoFar.push_back(CallToShortText(c));
   if (IsBid(c)) {
@@ -67,23 +83,25 @@ void MakeBid(Game& game, AuctionView* view) {
 }
 
 bool FindSequence(Game& game, int n) {
+  if (game.BoardSequences.empty()) return false;
+  std::vector<std::string_view> tokens;
   for (const auto& line : game.BoardSequences) {
-    game.CurrentSequence = SplitSequenceLine(line);
-    const auto& tokens = game.CurrentSequence;
-    int j = 0;
-    while (j < n && j < static_cast<int>(tokens.size()) &&
-           j < static_cast<int>(game.CallsSoFar.size()) && tokens[j] == game.CallsSoFar[j])
-      ++j;
-    if (j == n) return true;
+    SplitSequenceLine(line, tokens);
+    if (n >= 0 && AgreeingCalls(tokens, game.CallsSoFar, static_cast<std::size_t>(n)) ==
+                      static_cast<std::size_t>(n)) {
+      Follow(game, tokens);
+      return true;
+    }
   }
+  Follow(game, tokens);
   return false;
 }
 
 void ChooseComputerCall(Game& game, const MessageSink& sink) {
-  if (FindSequence(game, game.CallCount) &&
-      game.CallCount < static_cast<int>(game.CurrentSequence.size()) &&
-      IsCallToken(game.CurrentSequence[game.CallCount])) {
-    game.CallToMake = TextToCall(game.CurrentSequence[game.CallCount]);
+  const auto at = static_cast<std::size_t>(game.CallCount);
+  if (FindSequence(game, game.CallCount) && at < game.CurrentSequence.size() &&
+      IsCallToken(game.CurrentSequence[at])) {
+    game.CallToMake = TextToCall(game.CurrentSequence[at]);
     return;
   }
   // A stored auction that ends here, or none at all: the computer passes rather than record
@@ -93,23 +111,24 @@ void ChooseComputerCall(Game& game, const MessageSink& sink) {
 }
 
 bool IsStoredContinuation(Game& game, TCallCode call) {
+  if (call > LastBid) return false;
+  const auto at = static_cast<std::size_t>(game.CallCount);
+  std::vector<std::string_view> tokens;
   for (const auto& line : game.BoardSequences) {
-    game.CurrentSequence = SplitSequenceLine(line);
-    const auto& tokens = game.CurrentSequence;
-    int j = 0;
-    while (j < static_cast<int>(tokens.size()) && j < static_cast<int>(game.CallsSoFar.size()) &&
-           tokens[j] == game.CallsSoFar[j])
-      ++j;
-    if (j == game.CallCount && j < static_cast<int>(tokens.size()) && IsCallToken(tokens[j]) &&
-        TextToCall(tokens[j]) == call)
+    SplitSequenceLine(line, tokens);
+    if (AgreeingCalls(tokens, game.CallsSoFar, game.CallsSoFar.size()) == at &&
+        at < tokens.size() && IsCallToken(tokens[at]) && TextToCall(tokens[at]) == call) {
+      Follow(game, tokens);
       return true;
+    }
   }
+  // A refused call leaves the followed auction as it was.
   return false;
 }
 
 bool AuctionIsOver(const Game& game) {
-  if (game.CallCount < 4) return false;
   const auto& calls = game.CallsSoFar;
+  if (game.CallCount < 4 || calls.size() < 4) return false;
   for (std::size_t i = calls.size() - 3; i < calls.size(); ++i) {
     if (TextToCall(calls[i]) != CallPass) return false;
   }
@@ -128,7 +147,8 @@ void BidToHuman(Game& game, const MessageSink& sink, const std::function<void(do
 bool ProcessHumanCall(Game& game, TCallCode call, const MessageSink& sink,
                       const std::function<void(double)>& wait, AuctionView* view) {
   game.BidBuffer.clear();
-  if (!IsStoredContinuation(game, call)) return false;
+  // After the last pass no call belongs to this auction, whatever the stored lines hold.
+  if (AuctionIsOver(game) || !IsStoredContinuation(game, call)) return false;
   game.CallToMake = call;
   MakeBid(game, view);
   BidToHuman(game, sink, wait, view);
@@ -137,27 +157,39 @@ bool ProcessHumanCall(Game& game, TCallCode call, const MessageSink& sink,
 
 std::optional<int> StoredEastWestTricks(const Game& game) {
   const auto& tokens = game.CurrentSequence;
-  const std::size_t at = static_cast<std::size_t>(game.CallCount);
+  const auto at = static_cast<std::size_t>(game.CallCount);
   int tricks = 0;
-  if (at + 1 < tokens.size() && tokens[at] == "EWTricks:" && ReadInt(tokens[at + 1], tricks))
+  if (at + 1 < tokens.size() && tokens[at] == "EWTricks:" &&
+      ReadSmallNumber(tokens[at + 1], tricks) && tricks <= 13)
     return tricks;
   return std::nullopt;
 }
 
-std::vector<StoredLead> StoredLeads(const Game& game) {
+std::optional<StoredLead> ReadLeadEntry(std::string_view entry) {
+  // Rank character, suit letter, colon, weight: "QD:100".
+  if (entry.size() < 4 || entry[2] != ':') return std::nullopt;
+  const TRank rank = RankFromChar(entry[0]);
+  const TSuit suit = SuitFromLetter(entry[1]);
+  StoredLead lead;
+  if (rank == 0 || suit > Spades || !ReadSmallNumber(entry.substr(3), lead.Weight))
+    return std::nullopt;
+  lead.Card = MakeCard(rank, suit);
+  return lead;
+}
+
+std::vector<StoredLead> StoredLeads(const Game& game, const MessageSink& sink) {
   std::vector<StoredLead> leads;
   const auto& tokens = game.CurrentSequence;
   std::size_t i = 0;
   while (i < tokens.size() && tokens[i] != "Leads:") ++i;
   for (++i; i < tokens.size(); ++i) {
-    const std::string& entry = tokens[i];
-    const auto colon = entry.find(':');
-    StoredLead lead;
-    lead.Card = TextToCard(entry);
-    if (colon == std::string::npos || lead.Card == 0 ||
-        !ReadInt(std::string_view(entry).substr(colon + 1), lead.Weight))
-      continue;
-    leads.push_back(lead);
+    // Two commas in a row leave an empty token: no entry at all.
+    if (tokens[i].empty()) continue;
+    if (const auto lead = ReadLeadEntry(tokens[i])) {
+      leads.push_back(*lead);
+    } else if (sink) {
+      sink(std::string(BadLeadMessage) + tokens[i]);
+    }
   }
   return leads;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/game.h"
@@ -13,6 +14,8 @@
 namespace karvane {
 
 inline constexpr std::string_view NoStoredBidMessage = "Sequence File doesn't contain this bid";
+// Followed by the entry that cannot be read.
+inline constexpr std::string_view BadLeadMessage = "Bad Lead ";
 
 // What the window shows of the auction; every method may be left as it is (tests do).
 class AuctionView {
@@ -42,13 +45,15 @@ bool FindSequence(Game& game, int n);
 // CallToMake := the stored continuation of the auction; when there is none, the message is
 // reported and the computer passes.
 void ChooseComputerCall(Game& game, const MessageSink& sink);
-// Whether a stored auction continues the calls made with this call; CurrentSequence is then it.
+// Whether a stored auction continues the calls made with this call; CurrentSequence is then it,
+// and stays as it was when none does.
 bool IsStoredContinuation(Game& game, TCallCode call);
 // Three passes after at least one more call, or four passes.
 bool AuctionIsOver(const Game& game);
 
 // The user's call: recorded and answered by the computer's calls when stored, else refused with
-// the auction unchanged. wait(seconds) is the pause before each computer call.
+// the auction unchanged (also once the auction is over). wait(seconds) is the pause before each
+// computer call.
 bool ProcessHumanCall(Game& game, TCallCode call, const MessageSink& sink,
                       const std::function<void(double)>& wait, AuctionView* view = nullptr);
 // Computer calls until the user must call or the auction is over.
@@ -62,7 +67,10 @@ struct StoredLead {
   CardWord Card = 0;
   int Weight = 0;
 };
-// The opening-lead entries of the followed auction ("QD:100" ...).
-std::vector<StoredLead> StoredLeads(const Game& game);
+// One lead entry: rank character, suit letter, a colon and a weight of one to three digits.
+std::optional<StoredLead> ReadLeadEntry(std::string_view entry);
+// The opening-lead entries of the followed auction, in stored order; an entry that cannot be read
+// is reported ("Bad Lead " and the entry) and left out, so no wrong card is ever led from it.
+std::vector<StoredLead> StoredLeads(const Game& game, const MessageSink& sink = {});
 
 }  // namespace karvane

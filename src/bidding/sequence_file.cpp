@@ -4,9 +4,9 @@
 
 namespace karvane {
 
-std::vector<std::string> SplitSequenceLine(std::string_view line) {
+void SplitSequenceLine(std::string_view line, std::vector<std::string_view>& tokens) {
   const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-  std::vector<std::string> tokens;
+  tokens.clear();
   std::size_t i = 0;
   while (i < line.size() && (blank(line[i]) || line[i] == ',')) ++i;
   while (i < line.size()) {
@@ -14,11 +14,11 @@ std::vector<std::string> SplitSequenceLine(std::string_view line) {
     if (line[i] == '"') {
       end = line.find('"', i + 1);
       end = end == std::string_view::npos ? line.size() : end;
-      tokens.emplace_back(line.substr(i + 1, end - i - 1));
+      tokens.push_back(line.substr(i + 1, end - i - 1));
       if (end < line.size()) ++end;
     } else {
       while (end < line.size() && line[end] != ',' && !blank(line[end])) ++end;
-      tokens.emplace_back(line.substr(i, end - i));
+      tokens.push_back(line.substr(i, end - i));
     }
     i = end;
     while (i < line.size() && blank(line[i])) ++i;
@@ -27,7 +27,12 @@ std::vector<std::string> SplitSequenceLine(std::string_view line) {
       while (i < line.size() && blank(line[i])) ++i;
     }
   }
-  return tokens;
+}
+
+std::vector<std::string> SplitSequenceLine(std::string_view line) {
+  std::vector<std::string_view> views;
+  SplitSequenceLine(line, views);
+  return std::vector<std::string>(views.begin(), views.end());
 }
 
 void SequenceFile::OpenSeqFile(const ResourceSource& source, std::uint8_t& bidSystemNo,

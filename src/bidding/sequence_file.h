@@ -22,6 +22,9 @@ inline constexpr std::string_view DanishPlusBeingUsed = "Danish Plus being used"
 // are skipped; a token that starts with a double quote runs to the closing quote. Two commas in a
 // row give an empty token.
 std::vector<std::string> SplitSequenceLine(std::string_view line);
+// The same tokens as views into line, in tokens (emptied first, its storage reused), so that
+// matching the board's lines one after another allocates nothing once the buffer has grown.
+void SplitSequenceLine(std::string_view line, std::vector<std::string_view>& tokens);
 
 class SequenceFile {
  public:

@@ -175,6 +175,121 @@ TEST_F(AuctionTest, ComputerPassesWhenNothingIsStored) {
   EXPECT_EQ(messages_.size(), 1u);
 }
 
+TEST_F(AuctionTest, EmptyTokenIsNoCall) {
+  // An empty token reads as a pass to the call reader; here it must match nothing.
+  game_->BoardSequences = {"1H,P,,P,P,P Leads: 7D:100"};
+  game_->Dealer = North;
+  ResetBids(*game_);
+  Computer();
+  ASSERT_EQ(game_->CallsSoFar, (Calls{"1H", "P"}));
+  EXPECT_FALSE(Human("P"));
+  EXPECT_EQ(game_->CallCount, 2);
+  ChooseComputerCall(*game_, sink_);
+  EXPECT_EQ(game_->CallToMake, CallPass);
+  EXPECT_EQ(messages_, (Calls{std::string(NoStoredBidMessage)}));
+}
+
+TEST_F(AuctionTest, RefusedCallsLeaveTheFollowedAuction) {
+  StartBoard("1.1", North);
+  Computer();
+  ASSERT_TRUE(FindSequence(*game_, 2));
+  const auto followed = game_->CurrentSequence;
+  for (TCallCode refused : {TextToCall("7N"), CallNone, TCallCode{200}}) {
+    SCOPED_TRACE(static_cast<int>(refused));
+    EXPECT_FALSE(ProcessHumanCall(*game_, refused, sink_, wait_));
+    EXPECT_EQ(game_->CurrentSequence, followed);
+    EXPECT_EQ(game_->CallCount, 2);
+  }
+
+  // Nothing is recorded that is not a call.
+  game_->CallToMake = CallNone;
+  MakeBid(*game_);
+  EXPECT_EQ(game_->CallsSoFar, (Calls{"1H", "P"}));
+  EXPECT_EQ(game_->SeatToPlay, South);
+}
+
+TEST_F(AuctionTest, NoCallIsAcceptedAfterTheLastPass) {
+  // A damaged line that goes on after the auction has ended.
+  game_->BoardSequences = {"1S,P,P,P,P,1N Leads: 2C:100"};
+  game_->Dealer = West;
+  ResetBids(*game_);
+  Computer();
+  ASSERT_EQ(game_->CallsSoFar, (Calls{"1S", "P", "P"}));
+  EXPECT_TRUE(Human("P"));
+  EXPECT_TRUE(AuctionIsOver(*game_));
+  EXPECT_FALSE(Human("P"));
+  EXPECT_EQ(game_->CallCount, 4);
+}
+
+TEST_F(AuctionTest, FindSequenceTakesTheFirstMatchOrEndsOnTheLastLine) {
+  StartBoard("1.1", North);
+  Record({"1H", "P", "2H"});
+  EXPECT_TRUE(FindSequence(*game_, 2));
+  EXPECT_EQ(game_->CurrentSequence[2], "4H");
+  EXPECT_TRUE(FindSequence(*game_, 3));
+  EXPECT_EQ(game_->CurrentSequence[2], "2H");
+  EXPECT_EQ(game_->CurrentSequence[3], "P");
+
+  game_->CallsSoFar[1] = "X";
+  EXPECT_FALSE(FindSequence(*game_, 3));
+  EXPECT_EQ(game_->CurrentSequence, SplitSequenceLine(game_->BoardSequences.back()));
+}
+
+struct LeadEntryCase {
+  const char* Entry;
+  const char* Card;  // nullptr: not a lead entry
+  int Weight;
+};
+
+TEST(ReadLeadEntry, AcceptsRankSuitColonAndWeight) {
+  const LeadEntryCase cases[] = {
+      {"QD:100", "QD", 100}, {"2C:5", "2C", 5},     {"TS:0", "TS", 0},       {"AH:075", "AH", 75},
+      {"AX:50", nullptr, 0}, {"ad:50", nullptr, 0}, {"1S:50", nullptr, 0},   {"QD", nullptr, 0},
+      {"QD:", nullptr, 0},   {"QD50", nullptr, 0},  {"QD:1000", nullptr, 0}, {"QD:-5", nullptr, 0},
+      {"QD:+5", nullptr, 0}, {"QD:5x", nullptr, 0}, {"QD: 5", nullptr, 0},   {"", nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Entry);
+    const auto lead = ReadLeadEntry(c.Entry);
+    ASSERT_EQ(lead.has_value(), c.Card != nullptr);
+    if (!lead) continue;
+    EXPECT_EQ(lead->Card, TextToCard(c.Card));
+    EXPECT_EQ(lead->Weight, c.Weight);
+  }
+}
+
+TEST_F(AuctionTest, BadLeadEntriesAreReported) {
+  game_->CurrentSequence = {"1S", "P", "P", "P", "Leads:", "AX:60", "", "KH:40"};
+  const auto leads = StoredLeads(*game_, sink_);
+  ASSERT_EQ(leads.size(), 1u);
+  EXPECT_EQ(leads[0].Card, TextToCard("KH"));
+  EXPECT_EQ(messages_, (Calls{"Bad Lead AX:60"}));
+}
+
+struct TricksCase {
+  std::vector<std::string> Sequence;
+  std::optional<int> Tricks;
+};
+
+TEST_F(AuctionTest, EastWestTricksFollowTheLastCall) {
+  const TricksCase cases[] = {
+      {{"P", "1S", "P", "P", "P", "EWTricks:", "0", "Leads:"}, 0},
+      {{"P", "1S", "P", "P", "P", "EWTricks:", "13", "Leads:"}, 13},
+      {{"P", "1S", "P", "P", "P", "EWTricks:", "14", "Leads:"}, std::nullopt},
+      {{"P", "1S", "P", "P", "P", "EWTricks:", "-1", "Leads:"}, std::nullopt},
+      {{"P", "1S", "P", "P", "P", "EWTricks:", "9x", "Leads:"}, std::nullopt},
+      {{"P", "1S", "P", "P", "P", "EWTricks:"}, std::nullopt},
+      {{"P", "1S", "P", "P", "P", "Leads:", "EWTricks:", "9"}, std::nullopt},
+  };
+  StartBoard("1.1", North);
+  Record({"P", "1S", "P", "P", "P"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sequence.back());
+    game_->CurrentSequence = c.Sequence;
+    EXPECT_EQ(StoredEastWestTricks(*game_), c.Tricks);
+  }
+}
+
 struct DeclarerCase {
   TSeat Dealer;
   std::initializer_list<const char*> Calls;

@@ -29,9 +29,13 @@ TEST(SplitSequenceLine, FollowsTheSeparatorRules) {
       {"", {}},
       {"   ", {}},
   };
+  // The view form reuses a buffer that still holds the previous line's tokens.
+  std::vector<std::string_view> views = {"stale", "tokens"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Line);
     EXPECT_EQ(SplitSequenceLine(c.Line), c.Tokens);
+    SplitSequenceLine(c.Line, views);
+    EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.Tokens);
   }
 }
 
