@@ -86,6 +86,23 @@ TEST_F(OpenSeqFileTest, DefaultFallbackMessageIsTheEnglishCaption) {
   EXPECT_EQ(messages_.back(), "Danish Plus being used");
 }
 
+TEST_F(OpenSeqFileTest, WithoutAnyFileNoBoardIsAvailable) {
+  std::uint8_t system = 0;
+  file_.OpenSeqFile(fixtures_, system, sink_);
+  const auto empty = std::filesystem::temp_directory_path() / "karvane_no_sequences";
+  std::filesystem::create_directories(empty);
+  system = 5;
+  // The file read before is replaced, not kept.
+  file_.OpenSeqFile(FolderResources(empty), system, sink_);
+  ASSERT_EQ(messages_.size(), 3u);
+  EXPECT_EQ(messages_.back(), DanishPlusBeingUsed);
+  EXPECT_EQ(system, 0);
+  std::vector<std::string> lines = {"left over"};
+  file_.ReadBoard("1.1", lines);
+  EXPECT_TRUE(lines.empty());
+  std::filesystem::remove_all(empty);
+}
+
 TEST(RemoveScratchFiles, RemovesLeftOversOnly) {
   const auto folder = std::filesystem::temp_directory_path() / "karvane_scratch_test";
   std::filesystem::create_directories(folder);
