@@ -115,24 +115,40 @@ TEST_P(HonourTestRules, FirstApplyingRuleGivesTheResult) {
 }
 
 // Named by the rule of the honour test that decides each layout.
-INSTANTIATE_TEST_SUITE_P(Layouts, HonourTestRules,
-                         ::testing::Values(HonourCase{"R1Singleton", {"AQ2", "43", "K", ""}, 0},
-                                           HonourCase{"R2AllOurs", {"AKQ", "J2", "543", "76"}, 0},
-                                           HonourCase{"R3", {"432", "AQT", "K65", "987"}, 1},
-                                           HonourCase{"R4", {"32", "AQ4", "987", "K65"}, -1},
-                                           HonourCase{"R5", {"AQ4", "32", "K65", "987"}, -1},
-                                           HonourCase{"R6", {"Q32", "J54", "A65", "K87"}, -1},
-                                           HonourCase{"R7", {"K2", "983", "Q76", "A54"}, -2},
-                                           HonourCase{"R8", {"AQ4", "32", "987", "K65"}, -1},
-                                           HonourCase{"R9", {"32", "Q54", "K76", "98"}, 1},
-                                           HonourCase{"R11Wins", {"QJ4", "A32", "K65", "987"}, 1},
-                                           HonourCase{"R11Loses", {"QT4", "32", "K65", "987"}, -1},
-                                           HonourCase{"R13", {"32", "AKT", "Q65", "98"}, 1},
-                                           HonourCase{"R14", {"AKT", "32", "98", "Q65"}, -1},
-                                           HonourCase{"R16", {"Q54", "32", "AK6", "987"}, -1},
-                                           HonourCase{"R20", {"AK54", "J3", "Q76", "982"}, 1},
-                                           HonourCase{"R21", {"AK54", "T3", "Q76", "982"}, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, HonourTestRules,
+    ::testing::Values(HonourCase{"R1Singleton", {"AQ2", "43", "K", ""}, 0},
+                      HonourCase{"R2AllOurs", {"AKQ", "J2", "543", "76"}, 0},
+                      HonourCase{"R3", {"432", "AQT", "K65", "987"}, 1},
+                      HonourCase{"R4", {"32", "AQ4", "987", "K65"}, -1},
+                      HonourCase{"R5", {"AQ4", "32", "K65", "987"}, -1},
+                      HonourCase{"R6", {"Q32", "J54", "A65", "K87"}, -1},
+                      HonourCase{"R7", {"K2", "983", "Q76", "A54"}, -2},
+                      HonourCase{"R8", {"AQ4", "32", "987", "K65"}, -1},
+                      HonourCase{"R9", {"32", "Q54", "K76", "98"}, 1},
+                      HonourCase{"R11Wins", {"QJ4", "A32", "K65", "987"}, 1},
+                      HonourCase{"R11Loses", {"QT4", "32", "K65", "987"}, -1},
+                      // Partner's king under RHO's ace, LHO below it.
+                      HonourCase{"R12Loses", {"432", "K65", "QJT", "A87"}, -1},
+                      // Reached through the second branch of its either/or.
+                      HonourCase{"R12Wins", {"JT9", "K87", "Q32", "A65"}, 1},
+                      HonourCase{"R13", {"32", "AKT", "Q65", "98"}, 1},
+                      HonourCase{"R14", {"AKT", "32", "98", "Q65"}, -1},
+                      HonourCase{"R15TopsBehindLho", {"76", "AJ5", "KQ2", "843"}, 1},
+                      HonourCase{"R15", {"J9", "A54", "K32", "Q8"}, 1},
+                      HonourCase{"R16", {"Q54", "32", "AK6", "987"}, -1},
+                      HonourCase{"R17", {"98", "KQ4", "765", "A32"}, 1},
+                      HonourCase{
+                          "R17LhoRuffs", {"654", "AK", "", "Q32", Spades, {"", "", "5", ""}}, 1},
+                      // Without the ruff the same cards fall to rule 21.
+                      HonourCase{"R17NeedsTheRuff", {"654", "AK", "", "Q32"}, 0},
+                      // Rule 12's first conditions hold here but its either/or fails.
+                      HonourCase{"R18", {"Q2", "K", "6", "A87"}, -1},
+                      HonourCase{"R19LhoHoldsTheirThird", {"QT2", "98", "KJ5", "A43"}, -1},
+                      HonourCase{"R19RhoHoldsTheirThird", {"QT2", "98", "K54", "AJ3"}, 0},
+                      HonourCase{"R20", {"AK54", "J3", "Q76", "982"}, 1},
+                      HonourCase{"R21", {"AK54", "T3", "Q76", "982"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CashCountTest, CashesFromTheTopUntilTheyHoldTheTopCard) {
   SuitFixture f({"AK", "54", "Q76", "98"});
