@@ -1,0 +1,245 @@
+// Suit estimates through each of their phases (ruffed, drawn, lost outright, a lost finesse,
+// establishing with and without a finesse, cashing by the opponents first), the remaining
+// branches of the honour-position rules and the second-round test, worked out by hand.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "play/play_engine.h"
+#include "play_test_support.h"
+
+namespace karvane {
+namespace {
+
+using testing::SetHolding;
+
+// One heart holding per hand as seen from North: own, partner (South), LHO (East), RHO (West);
+// optional trump holdings in the same order. Declarer is West, so North leads as a defender.
+struct SuitLayout {
+  const char* mine;
+  const char* pards;
+  const char* lhos;
+  const char* rhos;
+  TStrain trump = NoTrump;
+  std::array<const char*, 4> trumps{"", "", "", ""};
+  // The opponents' longer trump length as the last lead evaluation left it.
+  int theirTrumpLen = 0;
+};
+
+void DealLayout(Game& game, PlayEngine& engine, const SuitLayout& layout) {
+  game.Declarer = West;
+  game.Trump = layout.trump;
+  game.ContractLevel = 3;
+  const std::array<const char*, 4> hearts{layout.mine, layout.lhos, layout.pards, layout.rhos};
+  const std::array<const char*, 4> trumps{layout.trumps[0], layout.trumps[2], layout.trumps[1],
+                                          layout.trumps[3]};
+  for (TSeat seat = 0; seat < 4; ++seat) {
+    SetHolding(game, seat, Hearts, hearts[seat]);
+    if (layout.trump != NoTrump) SetHolding(game, seat, layout.trump, trumps[seat]);
+  }
+  engine.SetUpPlay();
+  engine.TheirTrumpLen = layout.theirTrumpLen;
+}
+
+struct LayoutEngine {
+  explicit LayoutEngine(const SuitLayout& layout) { DealLayout(game, engine, layout); }
+  const TSuitView& Estimated() {
+    engine.Estimate(Hearts);
+    return *engine.CurrentView;
+  }
+  Game game;
+  PlayEngine engine{game};
+};
+
+struct PhaseCase {
+  const char* name;
+  SuitLayout layout;
+  int tricks, tricks2, tricks3;
+  int myEntries, pdEntries, lhoEntries, rhoEntries;
+  int finesse, secondFinesse;
+};
+
+class EstimatePhases : public ::testing::TestWithParam<PhaseCase> {};
+
+TEST_P(EstimatePhases, FillTheAnalysisFields) {
+  const PhaseCase& c = GetParam();
+  LayoutEngine f(c.layout);
+  const TSuitView& v = f.Estimated();
+  EXPECT_EQ(v.Tricks, c.tricks);
+  EXPECT_EQ(v.Tricks2, c.tricks2);
+  EXPECT_EQ(v.Tricks3, c.tricks3);
+  EXPECT_EQ(v.TrickSum, c.tricks + c.tricks2 + c.tricks3);
+  EXPECT_EQ(v.MyEntries, c.myEntries);
+  EXPECT_EQ(v.PdEntries, c.pdEntries);
+  EXPECT_EQ(v.LhoEntries, c.lhoEntries);
+  EXPECT_EQ(v.RhoEntries, c.rhoEntries);
+  EXPECT_EQ(v.Finesse, c.finesse);
+  EXPECT_EQ(v.SecondFinesse, c.secondFinesse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, EstimatePhases,
+    ::testing::Values(
+        // We hold at most one low card: RHO's ace is the first entry, LHO's second-round
+        // winners give the rest.
+        PhaseCase{
+            "TheyRunTheSuitFromBothSides", {"", "2", "KQ4", "A3"}, -3, 0, 0, 0, 0, 2, 1, 0, 0},
+        // RHO is void with a trump and LHO's second card beats all of ours: two ruffing tricks.
+        PhaseCase{"RhoRuffsTwice",
+                  {"2", "3", "54", "", Spades, {"", "", "", "2"}},
+                  -2,
+                  0,
+                  0,
+                  0,
+                  0,
+                  0,
+                  2,
+                  0,
+                  0},
+        // LHO ruffs once, since our king is above their second card; the layout itself is
+        // honour rule 7.
+        PhaseCase{"LhoRuffsOnce",
+                  {"K2", "3", "", "A4", Spades, {"", "", "5", ""}},
+                  -1,
+                  0,
+                  0,
+                  0,
+                  0,
+                  1,
+                  0,
+                  -2,
+                  0},
+        // Their trumps are gone: every card of our longer holding wins, with an entry each way.
+        PhaseCase{"DrawnTrumpsGone",
+                  {"AKQ2", "3", "4", "5", Spades, {"", "", "6", "7"}},
+                  4,
+                  0,
+                  0,
+                  1,
+                  1,
+                  0,
+                  0,
+                  0,
+                  0},
+        // They still hold trumps: only as many tricks as the trump holders can follow.
+        PhaseCase{"DrawnTrumpsOut",
+                  {"AKQ2", "3", "4", "5", Spades, {"", "", "6", "7"}, 1},
+                  1,
+                  0,
+                  0,
+                  0,
+                  0,
+                  0,
+                  0,
+                  0,
+                  0},
+        // Partner's queen under LHO's king (rule 9): the first round is lost, partner's queen
+        // cashes, then LHO's seven.
+        PhaseCase{"FinesseLosesToLho", {"32", "Q54", "K76", "98"}, -1, 1, -1, 0, 0, 0, 1, 1, 0},
+        // A Q T over LHO's king (rule 3): the queen wins the first round and the ace the
+        // second; then LHO's king wins and RHO is left with the nine.
+        PhaseCase{"FinesseTheQueen", {"432", "AQT", "K65", "987"}, 2, -1, 0, 0, 2, 0, 0, 1, 0},
+        // RHO's cards are below partner's ten, so the shorter hand plays the ten first, then
+        // cashes; the last round is won in own hand.
+        PhaseCase{"FinesseTheTenThenCash", {"5432", "AQT", "K6", "98"}, 4, 0, 0, 1, 4, 0, 0, 1, 0},
+        // Their ace first (LHO, the higher holding, takes the count of -1 as the rule reads),
+        // then our king, which is also an entry to own hand.
+        PhaseCase{"TheyCashTheAceFirst", {"K2", "43", "A5", "76"}, -1, 1, 0, 1, 0, -1, 0, -1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RuleCase {
+  const char* name;
+  SuitLayout layout;
+  int expected;
+};
+
+class HonourRuleBranches : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(HonourRuleBranches, GiveTheFinesse) {
+  LayoutEngine f(GetParam().layout);
+  EXPECT_EQ(f.Estimated().Finesse, GetParam().expected);
+}
+
+// The outcomes within the rules that have several. Rule 10 has no layout of its own: rule 7
+// already holds for every layout that meets rule 10.
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, HonourRuleBranches,
+    ::testing::Values(RuleCase{"R11PartnerHoldsOurSecond", {"T", "74", "A2", "9"}, 1},
+                      RuleCase{"R11TheirSecondBelowPartner", {"KJ", "4", "A2", "6"}, 0},
+                      RuleCase{"R11RhoSingleton", {"97", "3", "J8", "2"}, 0},
+                      RuleCase{"R11NothingBelowTheirSecond", {"J", "87", "Q9", "32"}, -1},
+                      RuleCase{"R12OwnSingletonOnTop", {"Q", "94", "7", "T5"}, 0},
+                      RuleCase{"R12TheirSecondOverAll", {"T", "Q97", "6", "AK4"}, 0},
+                      RuleCase{"R12Loses", {"J", "Q2", "8", "A3"}, -1},
+                      RuleCase{"R12OurSecondHigher", {"A5", "T6", "4", "K9"}, 0},
+                      RuleCase{"R21Loses", {"A873", "JT", "64", "K"}, -1},
+                      RuleCase{"R21PartnerOverRho", {"J", "653", "A", "T2"}, 1},
+                      RuleCase{"R21RhoSecondTooHigh", {"9", "532", "J", "64"}, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class SecondRoundRules : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(SecondRoundRules, GiveTheSecondFinesse) {
+  LayoutEngine f(GetParam().layout);
+  EXPECT_EQ(f.Estimated().SecondFinesse, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, SecondRoundRules,
+    ::testing::Values(
+        // LHO's queen doubleton over own J T, partner's ace above it: the second round wins.
+        RuleCase{"LhoUnderPartner", {"JT", "A2", "Q7", "8"}, 1},
+        // The same, except that partner's second card touches own top card.
+        RuleCase{"PartnersSecondTouchesMyTop", {"JT", "AQ", "K7", "8"}, 0},
+        RuleCase{"RhoOverPartner", {"Q", "93", "J", "T2"}, -1},
+        RuleCase{"RhoOverOwnSecond", {"3", "A5", "J6", "9"}, 0},
+        RuleCase{"NothingAgainst", {"87", "KJ", "Q", "42"}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// At the second card of a trick RHO, who plays after own hand's winners, is taken to play high,
+// and own hand's last card is counted as lost to LHO's queen before it comes back to us.
+TEST(EstimateMidTrick, SecondHandGivesUpARound) {
+  LayoutEngine f({"AK2", "3", "Q54", "76"});
+  const TSuitView* v = &f.Estimated();
+  EXPECT_EQ(v->Tricks, 2);
+  EXPECT_EQ(v->Tricks2, 0);
+  EXPECT_EQ(v->Tricks3, 0);
+  EXPECT_EQ(v->MyEntries, 2);
+
+  // Declarer South: West leads its only club and North, second to play, looks at hearts again.
+  Game& g = f.game;
+  g.Declarer = South;
+  SetHolding(g, West, Clubs, "2");
+  f.engine.SetUpPlay();
+  ASSERT_EQ(g.SeatToPlay, West);
+  f.engine.PlayCard(MakeCard(2, Clubs));
+  ASSERT_EQ(g.SeatToPlay, North);
+  v = &f.Estimated();
+  EXPECT_EQ(v->Tricks, 2);
+  EXPECT_EQ(v->Tricks2, -1);
+  EXPECT_EQ(v->Tricks3, 1);
+  EXPECT_EQ(v->MyEntries, 2);
+  EXPECT_EQ(v->Finesse, 0);
+}
+
+// The estimate cache is keyed on the cards still in play, which are the same set at the start of
+// every board: a new board's play must not find the last board's figures.
+TEST(EstimateCacheAcrossBoards, NewBoardDropsTheLastBoardsEstimates) {
+  LayoutEngine f({"AK", "54", "Q76", "98"});
+  ASSERT_EQ(f.Estimated().Tricks, 2);
+  DealLayout(f.game, f.engine, {"Q76", "98", "AK", "54"});
+  const TSuitView& v = f.Estimated();
+
+  LayoutEngine fresh({"Q76", "98", "AK", "54"});
+  const TSuitView& w = fresh.Estimated();
+  EXPECT_LT(v.Tricks, 0);
+  EXPECT_EQ(v.Tricks, w.Tricks);
+  EXPECT_EQ(v.Tricks2, w.Tricks2);
+  EXPECT_EQ(v.Tricks3, w.Tricks3);
+  EXPECT_EQ(v.LhoEntries, w.LhoEntries);
+  EXPECT_EQ(v.Finesse, w.Finesse);
+}
+
+}  // namespace
+}  // namespace karvane
