@@ -107,6 +107,8 @@ int PlayEngine::EstablishCount(TSuit suit, int finesse) {
 void PlayEngine::Estimate(TSuit suit) {
   RefreshView(G.SeatToPlay, suit);
   TSuitView& v = *CurrentView;
+  // The key holds only this suit's and the trump cards: the reach through other suits, the trick
+  // position and TheirTrumpLen are taken as they were when the figures were made.
   if ((v.Ours | v.Theirs) == v.EstimateKey && v.TrumpKey == v.EstimateTrumpKey) return;
 
   v.EstimateTrumpKey = v.TrumpKey;

@@ -49,7 +49,7 @@ int PlayEngine::HonourTest() {
   // 9
   if (mine < theirs && (rhos | theirSecond) < pards && pards < lhos && pdLen > 1 && lhoLen > 1)
     return 1;
-  // 10
+  // 10 (kept in its place, though rule 7 already holds for every layout that meets it)
   if ((lhos | theirSecond) < mine && mine < rhos && pards < rhoSecond && ourSecond < theirSecond &&
       myLen >= 2 && rhoLen >= 2)
     return -1;

@@ -19,6 +19,8 @@ void PlayEngine::SetRuffFlags(TSuitView& v) const {
 
 void PlayEngine::FillView(TSeat seat, TSuit suit) {
   TSuitView& v = Views[seat][suit];
+  // Everything is cleared, the estimate keys too: at the start of play every suit and every
+  // trump is out on each board, so a key kept from the last board could match a different deal.
   v = TSuitView{};
   auto& hands = G.Hands;
   const TSeat pd = PartnerOf(seat), lho = NextSeat(seat), rho = PartnerOf(lho);
