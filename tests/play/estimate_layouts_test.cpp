@@ -197,17 +197,26 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"NothingAgainst", {"87", "KJ", "Q", "42"}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// At the second card of a trick RHO, who plays after own hand's winners, is taken to play high,
-// and own hand's last card is counted as lost to LHO's queen before it comes back to us.
-TEST(EstimateMidTrick, SecondHandGivesUpARound) {
-  LayoutEngine f({"AK2", "3", "Q54", "76"});
-  const TSuitView* v = &f.Estimated();
-  EXPECT_EQ(v->Tricks, 2);
-  EXPECT_EQ(v->Tricks2, 0);
-  EXPECT_EQ(v->Tricks3, 0);
-  EXPECT_EQ(v->MyEntries, 2);
+// The same suit estimated at the lead and at the second card of a trick (West leading its only
+// club): from the second seat the opponents are taken to play high on our winners.
+struct MidTrickCase {
+  const char* name;
+  SuitLayout layout;
+  std::array<int, 5> atLead;  // Tricks, Tricks2, Tricks3, MyEntries, PdEntries
+  std::array<int, 5> secondHand;
+};
 
-  // Declarer South: West leads its only club and North, second to play, looks at hearts again.
+class EstimateMidTrick : public ::testing::TestWithParam<MidTrickCase> {};
+
+std::array<int, 5> Figures(const TSuitView& v) {
+  return {v.Tricks, v.Tricks2, v.Tricks3, v.MyEntries, v.PdEntries};
+}
+
+TEST_P(EstimateMidTrick, SecondHandAgainstTheLead) {
+  const MidTrickCase& c = GetParam();
+  LayoutEngine f(c.layout);
+  EXPECT_EQ(Figures(f.Estimated()), c.atLead);
+
   Game& g = f.game;
   g.Declarer = South;
   SetHolding(g, West, Clubs, "2");
@@ -215,13 +224,24 @@ TEST(EstimateMidTrick, SecondHandGivesUpARound) {
   ASSERT_EQ(g.SeatToPlay, West);
   f.engine.PlayCard(MakeCard(2, Clubs));
   ASSERT_EQ(g.SeatToPlay, North);
-  v = &f.Estimated();
-  EXPECT_EQ(v->Tricks, 2);
-  EXPECT_EQ(v->Tricks2, -1);
-  EXPECT_EQ(v->Tricks3, 1);
-  EXPECT_EQ(v->MyEntries, 2);
-  EXPECT_EQ(v->Finesse, 0);
+  EXPECT_EQ(Figures(f.Estimated()), c.secondHand);
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, EstimateMidTrick,
+                         ::testing::Values(
+                             // RHO plays high under own ace and king; own hand's last card then
+                             // counts as lost to LHO's queen before the suit comes back to us.
+                             MidTrickCase{"OwnWinnersLoseTheLastRound",
+                                          {"AK2", "3", "Q54", "76"},
+                                          {2, 0, 0, 2, 0},
+                                          {2, -1, 1, 2, 0}},
+                             // LHO plays the queen and then the three under partner's ace-king, so
+                             // own two remaining cards run.
+                             MidTrickCase{"PartnersWinnersDrawLhosQueen",
+                                          {"7654", "AK", "Q32", "98"},
+                                          {2, 0, 0, 0, 2},
+                                          {4, 0, 0, 2, 4}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The estimate cache is keyed on the cards still in play, which are the same set at the start of
 // every board: a new board's play must not find the last board's figures.
