@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,9 @@ struct ExpectedCall {
   const char* call;
 };
 
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const ExpectedCall& c, std::ostream* os) { *os << c.name; }
+
 class SensibleCalls : public testing::TestWithParam<ExpectedCall> {};
 
 TEST_P(SensibleCalls, EngineChoosesTheBookCall) {
@@ -164,6 +168,8 @@ const ExpectedCall kRebids[] = {
     {"RebidSixCardSuit", Am, "A4.K92.J2.KQJ862", North, "1C,P,1S,P", "2C"},
     {"GameAfterLimitRaise", Am, "AQ843.K92.K2.K62", North, "1S,P,3S,P", "4S"},
     {"PassesPartnersSignOff", Eng, "AQ8.K92.Q72.K642", North, "1N,P,2S,P", "P"},
+    // Opener's suit after the waiting 2D is forcing: responder raises with four trumps.
+    {"RaiseOpenersSuitAfterWaiting", Am, "9542.3.6542.AJ86", North, "2C,P,2D,P,2S,P", "4S"},
 };
 INSTANTIATE_TEST_SUITE_P(Rebids, SensibleCalls, testing::ValuesIn(kRebids),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -179,6 +185,14 @@ const ExpectedCall kCompetition[] = {
     {"RaiseOverInterference", Am, "Q84.K92.J872.962", North, "1S,2D", "2S"},
     {"RedoubleWithValues", Am, "Q84.K92.AJ72.Q62", North, "1S,X", "XX"},
     {"PenaltyDoubleOfHighContract", Am, "AK4.AQ92.J87.962", North, "1D,P,1S,4H,P,P", "X"},
+    // Eleven tricks need more than opening values opposite an overcall; invite instead.
+    {"MinorOvercallRaisedBelowGame", Am, "AT.AK63.T98.J543", North, "1C,1D,P", "3D"},
+    // Their raised suit at the three level: compete, neither a jump to four nor a light double.
+    {"CompeteOverTheirRaise", Am, "A72.83.AJ73.T975", North, "1C,1D,3C", "3D"},
+    // A double of a three-level pre-empt promises more, so a fair hand with a major bids game.
+    {"GameAfterThreeLevelTakeoutDouble", Am, "AQJT.5.753.A9872", North, "2H,P,3H,X,P", "4S"},
+    // Three no trump over their minor needs their suit held; without it, a new suit.
+    {"NoThreeNoTrumpWithoutStopper", Am, "KQ875.54.K974.AQ", North, "1D,2H", "2S"},
 };
 INSTANTIATE_TEST_SUITE_P(Competition, SensibleCalls, testing::ValuesIn(kCompetition),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -200,6 +214,10 @@ TEST(BiddingEngine, ExplainsTheLastCall) {
       ExplainLastCall(North, 0, Calls("1C,X"), BidSystem::StdAmerican, BidSystem::StdAmerican);
   EXPECT_NE(takeout.find("takeout double"), std::string::npos) << takeout;
   EXPECT_NE(takeout.find("short in clubs"), std::string::npos) << takeout;
+  // 2D over a strong 2C is the waiting reply, not a diamond suit.
+  EXPECT_EQ(
+      ExplainLastCall(North, 0, Calls("2C,P,2D"), BidSystem::StdAmerican, BidSystem::StdAmerican),
+      "waiting, forcing");
 }
 
 // Every seat bidding in every system, over many seeded deals and styles: every call legal, every
@@ -223,6 +241,26 @@ TEST(BiddingEngine, RandomDealsGiveLegalFinishedRepeatableAuctions) {
       prefix.push_back(c);
     }
     EXPECT_EQ(BidDeal(deal, dealer, vul, {ns, ew}, styles), auction);
+  }
+}
+
+TEST(BiddingEngine, SacrificesOnlyOverTheirSuitGameAtFavourable) {
+  struct Case {
+    const char* auction;
+    TVulnerability vul;
+    const char* call;
+  };
+  // North, with four trumps for partner's spade overcall and little else.
+  const Case cases[] = {
+      {"1H,1S,2H,P,4H,P,P", 2, "4S"},  // they are vulnerable, we are not
+      {"1H,1S,2H,P,4H,P,P", 0, "P"},   // equal vulnerability
+      {"1H,1S,2H,P,4H,P,P", 3, "P"},
+      {"1H,1S,2H,P,3N,P,P", 2, "P"},  // no trump games fail too often to pay for a sure loss
+  };
+  for (const Case& c : cases) {
+    const BidDecision d = ChooseCall(HoldingFromText("KJ84.72.98632.54"), East, c.vul,
+                                     Calls(c.auction), BidSystem::StdAmerican);
+    EXPECT_EQ(CallToShortText(d.Call), c.call) << c.auction << " vul " << int(c.vul);
   }
 }
 

@@ -166,9 +166,12 @@ void Advances(const Context& ctx, std::vector<Candidate>& out) {
       r.Test = [t](const HandFacts& h) { return h.GoodSuit(t); };
       out.push_back(Make(CallPass, r, "penalty pass"));
     }
+    // The higher they pre-empt, the more partner's double promises and the less game needs.
+    const int doubledLevel = t == NoTrump ? 1 : CallLevel(ctx.State.LastBid);
+    const int gameFrom = doubledLevel <= 1 ? 12 : doubledLevel == 2 ? 11 : 10;
     for (TSuit s : {Spades, Hearts}) {
       if (theirs[s]) continue;
-      Requirement r = Points(12, 37);
+      Requirement r = Points(gameFrom, 37, ValueKind::WithShortness, s);
       r.MinLen[s] = 4;
       r.Test = [s, theirs](const HandFacts& h) { return BestUnbid(h, theirs) == s; };
       Add(ctx, out, Make(BidCode(4, s), r, "to play"));
@@ -208,13 +211,16 @@ void Advances(const Context& ctx, std::vector<Candidate>& out) {
   }
   if (IsBid(pard.LastCall) && CallStrain(pard.LastCall) != NoTrump) {
     const TSuit s = CallStrain(pard.LastCall);
+    // Eleven tricks in a minor need more than a major's game; a jump raise past the three
+    // level would take the side beyond three no trump on an invitation.
     for (auto [lo, hi, call, label] :
-         {std::tuple{13, 37, BidCode(IsMajor(s) ? 4 : 5, s), "raise to game"},
-          std::tuple{10, 12, Jump(ctx, s), "invitational raise"},
+         {std::tuple{IsMajor(s) ? 13 : 16, 37, BidCode(IsMajor(s) ? 4 : 5, s), "raise to game"},
+          std::tuple{10, IsMajor(s) ? 12 : 15, Jump(ctx, s), "invitational raise"},
           std::tuple{6, 9, ctx.Cheapest(s), "raise"}}) {
       Requirement r = Points(lo, hi, ValueKind::WithShortness, s);
       r.MinLen[s] = 3;
-      if (call != CallNone && CallLevel(call) <= 5) Add(ctx, out, Make(call, r, label));
+      const int top = label[0] == 'i' ? 3 : 5;
+      if (call != CallNone && CallLevel(call) <= top) Add(ctx, out, Make(call, r, label));
     }
     const TCallCode nt = ctx.Cheapest(NoTrump);
     auto stops = [theirs](const HandFacts& h) {
@@ -254,13 +260,22 @@ void ResponsesOverInterference(const Context& ctx, std::vector<Candidate>& out) 
   const TStrain t = CallStrain(ctx.State.LastBid);
   const bool overcall = !ctx.OurContract();
   if (overcall && t != NoTrump) theirs[t] = true;
+  auto stops = [theirs](const HandFacts& h) {
+    for (int u = 0; u < 4; ++u) {
+      if (theirs[u] && !h.Stopper(static_cast<TSuit>(u))) return false;
+    }
+    return true;
+  };
   for (auto [lo, hi, call, label] :
        {std::tuple{13, 37, BidCode(IsMajor(o) ? 4 : 3, IsMajor(o) ? o : NoTrump), "to play"},
         std::tuple{10, 12, Jump(ctx, o), "invitational raise"},
         std::tuple{6, 9, ctx.Cheapest(o), "raise"}}) {
     Requirement r = Points(lo, hi, ValueKind::WithShortness, o);
     r.MinLen[o] = support;
-    if (call != CallNone && CallLevel(call) <= 4) Add(ctx, out, Make(call, r, label));
+    // Three no trump with a minor fit needs their suit held; an invitation stays below game.
+    if (CallStrain(call) == NoTrump) r.Test = stops;
+    const int top = label[0] == 'i' ? 3 : 4;
+    if (call != CallNone && CallLevel(call) <= top) Add(ctx, out, Make(call, r, label));
   }
   if (overcall && t != NoTrump && CallLevel(ctx.State.LastBid) <= 3) {
     const int level = CallLevel(ctx.State.LastBid);
@@ -290,12 +305,6 @@ void ResponsesOverInterference(const Context& ctx, std::vector<Candidate>& out) 
     r.Test = [s](const HandFacts& h) { return h.Length[s] >= h.Length[h.LongestSuit()] - 1; };
     Add(ctx, out, Make(c, r, "new suit", Tag::Natural, true));
   }
-  auto stops = [theirs](const HandFacts& h) {
-    for (int u = 0; u < 4; ++u) {
-      if (theirs[u] && !h.Stopper(static_cast<TSuit>(u))) return false;
-    }
-    return true;
-  };
   const TCallCode nt = ctx.Cheapest(NoTrump);
   if (CallLevel(nt) <= 2) {
     Requirement r = CallLevel(nt) == 1 ? Points(8, 10) : Points(11, 12);
@@ -347,8 +356,10 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
   auto strainTest = [p, theirs](int strain) {
     return [p, theirs, strain](const HandFacts& h) { return ChosenStrain(h, p, theirs) == strain; };
   };
-  auto valueKind = [](int strain) {
-    return strain == NoTrump ? ValueKind::Hcp : ValueKind::WithShortness;
+  // Shortness is worth ruffs only opposite known support; otherwise a long suit counts length.
+  auto valueKind = [p](int strain) {
+    if (strain == NoTrump) return ValueKind::Hcp;
+    return p.MinLen[strain] >= 3 ? ValueKind::WithShortness : ValueKind::WithLength;
   };
   auto fitNeed = [p](Requirement& r, int strain) {
     if (strain != NoTrump && p.MinLen[strain] >= 3)
@@ -402,17 +413,26 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
     const bool weActed = ctx.Mine().Acted || pard.Acted;
     // Penalty: the two hands' points (and trumps behind declarer) beat the contract by two.
     if (ctx.State.Doubled == 0 && level >= 2 && (weActed || level >= 4)) {
-      const int need = static_cast<int>(3.2 * (9.5 - level) + 0.5);
+      // A part score in a suit they have found a fit in is doubled only with length in it, and
+      // their fit is worth a trick or so more than their points.
+      int theirLength = 0;
+      if (t != NoTrump) {
+        theirLength = ctx.Seats[ctx.Lho()].Show.MinLen[t] + ctx.Seats[ctx.Rho()].Show.MinLen[t];
+      }
+      const int need =
+          static_cast<int>(3.2 * (9.5 - level) + 0.5) + (theirLength >= 8 && level < 4 ? 2 : 0);
       Requirement r = Points(std::max(need - pExp - 3, 0), 37);
-      r.Test = [need, pExp, t, bias = ctx.PointBias](const HandFacts& h) {
+      const int trumpsNeeded = t == NoTrump || level >= 4 ? 0 : theirLength >= 8 ? 4 : 3;
+      r.Test = [need, pExp, t, trumpsNeeded, bias = ctx.PointBias](const HandFacts& h) {
+        if (t != NoTrump && h.Length[t] < trumpsNeeded) return false;
         const int trumps = t != NoTrump && h.Length[t] >= 4 && h.GoodSuit(t) ? 3 : 0;
         return h.Hcp + bias + pExp + trumps >= need;
       };
       Add(ctx, out, Make(CallDouble, r, "penalty", Tag::PenaltyDouble));
     }
     // A cheap sacrifice over their game at favourable vulnerability.
-    const bool theirGame =
-        (t == NoTrump && level >= 3) || (IsMajor(t) && level >= 4) || (t <= Diamonds && level >= 5);
+    // Not over three no trump: it fails often enough that the sure loss is the worse bet.
+    const bool theirGame = (IsMajor(t) && level >= 4) || (t <= Diamonds && level >= 5);
     if (theirGame && level <= 5 && !ctx.WeAreVulnerable() && ctx.TheyAreVulnerable() &&
         !OurSideBidAtOrAbove(ctx, 4)) {
       for (int s : {Spades, Hearts, Diamonds, Clubs}) {
@@ -422,9 +442,11 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
         const int cl = CallLevel(c);
         Requirement r = Points(0, std::max(22 - pExp, 0));
         r.MinLen[s] = std::max(9 - p.MinLen[s], 0);
-        r.Test = [s, p, cl](const HandFacts& h) {
+        // About a trick fewer than the trumps, and one more lost when the side is weak.
+        r.Test = [s, p, cl, pExp](const HandFacts& h) {
           const int fit = h.Length[s] + p.MinLen[s];
-          return fit >= 9 && (cl + 6) - (fit - 1) <= 3;
+          const int tricks = fit - 1 - (h.Hcp + pExp < 16 ? 1 : 0);
+          return fit >= 9 && (cl + 6) - tricks <= 3;
         };
         Add(ctx, out, Make(c, r, "sacrifice", Tag::Sacrifice));
       }

@@ -183,7 +183,9 @@ void StrongTwoClubResponses(const Context& ctx, std::vector<Candidate>& out) {
     Requirement r = Points(8, 37);
     r.MinLen[s] = 5;
     r.Test = [s](const HandFacts& h) { return h.GoodSuit(s) && h.LongestSuit() == s; };
-    Add(ctx, out, Make(ctx.Cheapest(s), r, "positive", Tag::Natural, true));
+    // 2D is the waiting reply, so positive diamonds start at the three level.
+    const TCallCode call = s == Diamonds ? BidCode(3, Diamonds) : ctx.Cheapest(s);
+    Add(ctx, out, Make(call, r, "positive", Tag::Natural, true));
   }
   Requirement bal = Points(8, 37);
   bal.Balanced = true;
