@@ -72,7 +72,12 @@ std::string TOptionsRecord::PlayerName() const {
 }
 
 void TOptionsRecord::SetPlayerName(std::string_view name) {
-  const std::size_t length = std::min(name.size(), MaxOptionsNameLength);
+  std::size_t length = std::min(name.size(), MaxOptionsNameLength);
+  // Names come from the UI as UTF-8: a cut inside a character would leave a broken byte sequence
+  // in the record and in the score file's name, so the cut moves back to the character's start.
+  if (length < name.size()) {
+    while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) --length;
+  }
   name_[0] = static_cast<std::uint8_t>(length);
   std::copy(name.begin(), name.begin() + length, name_.begin() + 1);
 }

@@ -50,7 +50,8 @@ class TOptionsRecord {
   void FromBytes(const std::array<std::uint8_t, OptionsRecordSize>& bytes);
 
   std::string PlayerName() const;
-  // Keeps the first 26 characters; the characters after the new length stay as they were.
+  // Keeps the first 26 bytes (fewer when that would split a UTF-8 character); the stored
+  // characters after the new length stay as they were.
   void SetPlayerName(std::string_view name);
 
   std::uint8_t ThinkingTime = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/hands.h"
+
 namespace karvane {
 namespace {
 
@@ -70,6 +72,40 @@ TEST_F(FixtureDatabase, PassedOutLinesAreOrdinaryResultLines) {
   ASSERT_TRUE(board.has_value());
   EXPECT_EQ(board->Lines[2], "1,-,PASS,-,0");
   EXPECT_EQ(board->Lines[3], "1,E,Pass,0,0");
+}
+
+// Other tests deal these boards and score against their results, so the fixture itself must hold
+// real deals and a full field. Board 2.2 lacks its Dealer= and Vulnerable= lines on purpose.
+TEST_F(FixtureDatabase, EveryBoardHoldsARealDealAndAFieldOfTwenty) {
+  const struct {
+    const char* key;
+    std::size_t keyLines;
+  } boards[] = {{"1.1", 3}, {"1.2", 3}, {"1.3", 3}, {"2.1", 3}, {"2.2", 1}};
+  for (const auto& b : boards) {
+    const auto board = db_.ReadBoard(b.key);
+    ASSERT_TRUE(board.has_value()) << b.key;
+    ASSERT_EQ(board->DealText.size(), 69u) << b.key;
+    DealArray deal{};
+    ParseDeal(board->DealText, deal);
+    RankMask all[4] = {};
+    int cards = 0;
+    for (const auto& hand : deal) {
+      int inHand = 0;
+      for (TSuit suit = 0; suit < 4; ++suit) {
+        EXPECT_EQ(all[suit] & hand[suit], 0) << b.key << ": a card dealt twice";
+        all[suit] |= hand[suit];
+        inHand += CountCards(hand[suit]);
+      }
+      EXPECT_EQ(inHand, 13) << b.key;
+      cards += inHand;
+    }
+    EXPECT_EQ(cards, 52) << b.key;
+    ASSERT_GT(board->Lines.size(), b.keyLines) << b.key;
+    int tables = 0;
+    for (std::size_t i = 0; i + b.keyLines < board->Lines.size(); ++i)
+      tables += std::stoi(board->Lines[i]);
+    EXPECT_EQ(tables, 20) << b.key;
+  }
 }
 
 TEST_F(FixtureDatabase, MissingBoards) {

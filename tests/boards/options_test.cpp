@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -79,12 +80,19 @@ TEST_F(OptionsFile, RoundTripsEveryField) {
   r.BrightFaceColours = 0;
   ASSERT_EQ(options.SaveOptions(), "");
   const auto b = FileBytes();
-  EXPECT_EQ(b[8], 5);
-  EXPECT_EQ(b[11], 4);
+  ASSERT_EQ(b.size(), 72u);
+  const struct {
+    std::size_t offset;
+    std::uint8_t value;
+  } bytes[] = {{0, 9}, {1, 3}, {8, 5}, {9, 7}, {11, 4}, {38, 2}, {39, 3}, {40, 1}, {64, 0}};
+  for (const auto& c : bytes) EXPECT_EQ(b[c.offset], c.value) << "offset " << c.offset;
   EXPECT_EQ(std::string(b.begin() + 12, b.begin() + 16), "Anne");
-  EXPECT_EQ(At32(b, 4), -1);
-  EXPECT_EQ(At32(b, 44), 0x01020304);
-  EXPECT_EQ(At32(b, 48), 0x02A4A4A4);
+  const struct {
+    std::size_t offset;
+    std::int32_t value;
+  } words[] = {{4, -1},          {44, 0x01020304}, {48, 0x02A4A4A4}, {52, 0x02808040},
+               {56, 0x02C0C0C0}, {60, 0x02804000}, {68, 70342}};
+  for (const auto& c : words) EXPECT_EQ(At32(b, c.offset), c.value) << "offset " << c.offset;
 
   Options again(folder_);
   EXPECT_EQ(again.LoadOptions(), "");
@@ -121,6 +129,28 @@ TEST_F(OptionsFile, ShortFileIsReplacedByTheDefaults) {
   EXPECT_EQ(options.Record.Magic, 70342);
 }
 
+TEST(OptionsRecord, LongNamesAreCutWithoutSplittingACharacter) {
+  const struct {
+    std::string given;
+    std::string stored;
+  } cases[] = {
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+      {std::string(26, 'a'), std::string(26, 'a')},
+      {"", ""},
+      // "\xC3\xB8" (o with stroke) would straddle the 26th byte: it is left out whole.
+      {std::string(25, 'a') + "\xC3\xB8" + "b", std::string(25, 'a')},
+      {std::string(24, 'a') + "\xC3\xB8" + "b", std::string(24, 'a') + "\xC3\xB8"},
+      // A three-byte character starting at byte 25.
+      {std::string(24, 'a') + "\xE2\x82\xAC", std::string(24, 'a')},
+  };
+  for (const auto& c : cases) {
+    TOptionsRecord r;
+    r.SetPlayerName(c.given);
+    EXPECT_EQ(r.PlayerName(), c.stored) << c.given;
+    EXPECT_EQ(r.ToBytes()[11], c.stored.size()) << c.given;
+  }
+}
+
 TEST(OptionsRecord, NameIsCutAt26AndADamagedLengthStaysInside) {
   TOptionsRecord r;
   r.SetPlayerName("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
@@ -141,9 +171,58 @@ TEST_F(OptionsFile, FailedSaveIsReportedWithTheFileName) {
   Options options(folder_ / "missing");
   const std::string error = options.ResetOptions();
   EXPECT_NE(error.find("Options.dat"), std::string::npos) << error;
+  // Loading there cannot write the defaults either: reported, and the record holds them anyway.
+  Options nowhere(folder_ / "missing");
+  const std::string loadError = nowhere.LoadOptions();
+  EXPECT_NE(loadError.find("Options.dat"), std::string::npos) << loadError;
+  EXPECT_EQ(nowhere.Record.ThinkingTime, 4);
+  EXPECT_EQ(nowhere.Record.Magic, 70342);
+  EXPECT_FALSE(fs::exists(folder_ / "missing"));
+
   fs::create_directory(folder_ / "Options.dat");  // a folder where the file should be
   Options blocked(folder_);
   EXPECT_NE(blocked.LoadOptions(), "");
+  EXPECT_TRUE(fs::is_directory(folder_ / "Options.dat"));
+  EXPECT_FALSE(blocked.FileExists());
+}
+
+TEST_F(OptionsFile, ValidRecordIsTakenAsItStandsAndLeftAlone) {
+  std::vector<std::uint8_t> bytes(72);
+  for (std::size_t i = 0; i < 68; ++i) bytes[i] = static_cast<std::uint8_t>(200 - i);
+  bytes[11] = 5;  // a name of five characters, with other bytes after it
+  const std::uint8_t magic[] = {0xC6, 0x12, 0x01, 0x00};
+  std::copy(std::begin(magic), std::end(magic), bytes.begin() + 68);
+  WriteFile(bytes);
+  const auto before = fs::last_write_time(folder_ / "Options.dat");
+
+  Options options(folder_);
+  EXPECT_EQ(options.LoadOptions(), "");
+  const auto record = options.Record.ToBytes();
+  EXPECT_EQ(std::vector<std::uint8_t>(record.begin(), record.end()), bytes);
+  EXPECT_EQ(options.Record.PlayerName().size(), 5u);
+  EXPECT_EQ(FileBytes(), bytes);
+  EXPECT_EQ(fs::last_write_time(folder_ / "Options.dat"), before);
+}
+
+TEST_F(OptionsFile, SaveReplacesTheFileInsteadOfRewritingItInPlace) {
+  Options options(folder_);
+  ASSERT_EQ(options.LoadOptions(), "");
+  const auto first = FileBytes();
+  // A second name for the old file: an in-place rewrite would change what it shows.
+  fs::create_hard_link(folder_ / "Options.dat", folder_ / "before");
+  options.Record.ThinkingTime = 10;
+  ASSERT_EQ(options.SaveOptions(), "");
+  EXPECT_EQ(FileBytes()[0], 10);
+  std::ifstream old(folder_ / "before", std::ios::binary);
+  EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(old),
+                                      std::istreambuf_iterator<char>()),
+            first);
+  fs::remove(folder_ / "before");
+  // Nothing but the record is left in the folder.
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"Options.dat"});
 }
 
 TEST(OptionsRecord, WorkingCopiesAndDefaultColours) {
