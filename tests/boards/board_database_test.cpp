@@ -1,6 +1,10 @@
 #include "boards/board_database.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "core/hands.h"
 
@@ -114,14 +118,89 @@ TEST_F(FixtureDatabase, MissingBoards) {
   EXPECT_FALSE(db_.ReadBoard("").has_value());
 }
 
-TEST(BoardDatabase, MissingResourceLeavesItEmpty) {
-  std::vector<std::string> messages;
-  BoardDatabase db;
-  db.LoadBoardDatabase(FolderResources(std::string(KARVANE_FIXTURES) + "/no-such-folder"),
-                       [&](const std::string& m) { messages.push_back(m); });
-  EXPECT_EQ(messages, std::vector<std::string>{"Could not find the resource"});
-  EXPECT_EQ(db.CountBoards(0, 0), 0);
-  EXPECT_FALSE(db.ReadBoard(0, 0, 1).has_value());
+// A database that cannot be read reports why and holds no boards, even when an earlier load had
+// filled it.
+TEST(BoardDatabase, UnreadableResourceLeavesItEmpty) {
+  namespace fs = std::filesystem;
+  char pattern[] = "/tmp/karvane-boards-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const fs::path empty = pattern;
+  std::ofstream(empty / "KarvaneINI.txt").close();
+
+  const struct {
+    fs::path folder;
+    const char* message;
+  } cases[] = {
+      {fs::path(KARVANE_FIXTURES) / "no-such-folder", "Could not find the resource"},
+      {empty, "Nothing to load - size = 0"},
+  };
+  for (const auto& c : cases) {
+    BoardDatabase db;
+    db.LoadBoardDatabase(FolderResources(KARVANE_FIXTURES), [](const std::string&) {});
+    ASSERT_EQ(db.CountBoards(0, 0), 3);
+    std::vector<std::string> messages;
+    db.LoadBoardDatabase(FolderResources(c.folder),
+                         [&](const std::string& m) { messages.push_back(m); });
+    EXPECT_EQ(messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(db.CountBoards(0, 0), 0) << c.message;
+    EXPECT_FALSE(db.ReadBoard(0, 0, 1).has_value()) << c.message;
+    EXPECT_FALSE(db.ReadBoard("1.2").has_value()) << c.message;
+  }
+  fs::remove_all(empty);
+}
+
+// A database written on the spot, for layouts the fixture does not hold.
+class WrittenDatabase : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/karvane-boards-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  void Load(const std::vector<std::string>& lines) {
+    std::ofstream out(folder_ / "KarvaneINI.txt", std::ios::binary);
+    for (const auto& line : lines) out << line << "\r\n";
+    out.close();
+    db_.LoadBoardDatabase(FolderResources(folder_), [](const std::string&) {});
+  }
+
+  std::filesystem::path folder_;
+  BoardDatabase db_;
+};
+
+TEST_F(WrittenDatabase, CountStopsAtTheFirstMissingBoard) {
+  Load({"[3.1]", "20,N,1C,7,70", "", "[3.2]", "20,N,1C,7,70", "", "[3.4]", "20,N,1C,7,70", "",
+        "[30.1]", "20,N,1C,7,70", "", "[4.1]", "", "[4.2]", "20,N,1C,7,70"});
+  EXPECT_EQ(db_.CountBoards(0, 2), 2);
+  EXPECT_EQ(db_.CountBoards(0, 3), 2);               // a section without lines still counts ...
+  EXPECT_FALSE(db_.ReadBoard(0, 3, 1).has_value());  // ... but reads as missing
+  EXPECT_TRUE(db_.ReadBoard(0, 3, 2).has_value());
+  EXPECT_EQ(db_.CountBoards(0, 0), 0);
+}
+
+TEST_F(WrittenDatabase, DealerAndVulnerabilityValues) {
+  const struct {
+    const char* dealer;
+    const char* vulnerable;
+    TSeat seat;
+    TVulnerability vulnerability;
+  } cases[] = {
+      {"Dealer=e", "Vulnerable=e-w", East, 2},   {"dealer=W", "VULNERABLE=ns", West, 1},
+      {"Dealer=S", "Vulnerable=Both", South, 3}, {"Dealer=", "Vulnerable=", North, 0},
+      {"Dealer=Q", "Vulnerable=none", North, 0}, {"Dealer=N", "Vulnerable=N/S", North, 0},
+  };
+  for (const auto& c : cases) {
+    Load({"[1.1]", "20,N,1C,7,70", "Deal=x", c.dealer, c.vulnerable, "", ""});
+    const auto board = db_.ReadBoard(0, 0, 1);
+    ASSERT_TRUE(board.has_value()) << c.dealer;
+    EXPECT_EQ(board->Dealer, c.seat) << c.dealer;
+    EXPECT_EQ(board->Vulnerability, c.vulnerability) << c.vulnerable;
+    EXPECT_EQ(board->DealText, "x");
+    EXPECT_EQ(board->Lines,
+              (std::vector<std::string>{"20,N,1C,7,70", "Deal=x", c.dealer, c.vulnerable}));
+  }
 }
 
 }  // namespace
