@@ -14,33 +14,8 @@ namespace {
 
 using testing::SetHolding;
 
-// One heart holding per hand as seen from North: own, partner (South), LHO (East), RHO (West);
-// optional trump holdings in the same order. Declarer is West, so North leads as a defender.
-struct SuitLayout {
-  const char* mine;
-  const char* pards;
-  const char* lhos;
-  const char* rhos;
-  TStrain trump = NoTrump;
-  std::array<const char*, 4> trumps{"", "", "", ""};
-  // The opponents' longer trump length as the last lead evaluation left it.
-  int theirTrumpLen = 0;
-};
-
-void DealLayout(Game& game, PlayEngine& engine, const SuitLayout& layout) {
-  game.Declarer = West;
-  game.Trump = layout.trump;
-  game.ContractLevel = 3;
-  const std::array<const char*, 4> hearts{layout.mine, layout.lhos, layout.pards, layout.rhos};
-  const std::array<const char*, 4> trumps{layout.trumps[0], layout.trumps[2], layout.trumps[1],
-                                          layout.trumps[3]};
-  for (TSeat seat = 0; seat < 4; ++seat) {
-    SetHolding(game, seat, Hearts, hearts[seat]);
-    if (layout.trump != NoTrump) SetHolding(game, seat, layout.trump, trumps[seat]);
-  }
-  engine.SetUpPlay();
-  engine.TheirTrumpLen = layout.theirTrumpLen;
-}
+using testing::DealLayout;
+using testing::SuitLayout;
 
 struct LayoutEngine {
   explicit LayoutEngine(const SuitLayout& layout) { DealLayout(game, engine, layout); }

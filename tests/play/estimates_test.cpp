@@ -12,31 +12,12 @@ namespace {
 using testing::Ranks;
 using testing::SetHolding;
 
-// One suit seen from North (declarer West, so North is on lead): own, partner, LHO and RHO
-// holdings; optional trump holdings for the four hands in the same order.
-struct Layout {
-  const char* mine;
-  const char* pards;
-  const char* lhos;
-  const char* rhos;
-  TStrain trump = NoTrump;
-  std::array<const char*, 4> trumps{"", "", "", ""};
-};
+using Layout = testing::SuitLayout;
 
 class SuitFixture {
  public:
   explicit SuitFixture(const Layout& layout, TSuit suit = Hearts) {
-    game.Declarer = West;
-    game.Trump = layout.trump;
-    game.ContractLevel = 3;
-    const std::array<const char*, 4> holdings{layout.mine, layout.lhos, layout.pards, layout.rhos};
-    const std::array<const char*, 4> trumps{layout.trumps[0], layout.trumps[2], layout.trumps[1],
-                                            layout.trumps[3]};
-    for (TSeat seat = 0; seat < 4; ++seat) {
-      SetHolding(game, seat, suit, holdings[seat]);
-      if (layout.trump != NoTrump) SetHolding(game, seat, layout.trump, trumps[seat]);
-    }
-    engine.SetUpPlay();
+    testing::DealLayout(game, engine, layout, suit);
   }
   Game game;
   PlayEngine engine{game};
