@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/resources.h"
 #include "core/types.h"
+#include "play/stored_list.h"
 #include "play/suit_view.h"
 
 namespace karvane {
@@ -52,9 +53,21 @@ class PlayEngine {
   TSuitView* CurrentView;
   std::array<CardWord, 5> Candidates{};
 
-  // ---- Search settings and counters (the look-ahead search drives them) -------------------
+  // ---- Card choice and look-ahead search --------------------------------------------------
+  // The heuristic decision: fills Candidates (best first) for the seat to play.
+  void ChooseCard();
+  // The last card of a hand, or a singleton in the suit led; 0 when there is a choice.
+  CardWord ForcedCard() const;
+  // The engine's card for the seat to play; score gets the defenders' tricks from here to the
+  // end when a search produced it, else 14. The play state is as it was on return.
+  CardWord GetCard(int& score);
+  CardWord EvaluateRecord(SearchRecord& record, int& score);
+  SearchKey MakeKey() const;
+  void RewindTo(int n);
   void ResetSearch();
+  void StartTrickSearch();
   void TrickCompleted();
+
   int SkillLevel = 4;
   double TimeLimit = 4;
   std::chrono::steady_clock::time_point SearchStart{};
@@ -64,11 +77,160 @@ class PlayEngine {
   std::int32_t RecordsMade = 0;
   std::int32_t Lookups = 0;
   std::int32_t Hits = 0;
+  TStoredList StoredRecords;
+  SearchRecord* CurrentRecord = nullptr;
+  SearchKey PositionKey;
+  std::int32_t TraceAt = 0;
+  std::int32_t TraceLosers = 0;
+  // Partner is winning the trick, as the void seat's choice sees it.
+  bool PdWinning = false;
+  // Called after each root candidate at the traced position (TraceAt) has been played out,
+  // before the position is rewound; returns false to try no further candidates.
+  struct TraceView {
+    const std::array<PlayRecordEntry, 53>& Record;
+    std::int32_t TraceLosers;
+    int SearchMode;
+    std::int32_t TrickCounter;
+  };
+  std::function<bool(const TraceView&)> Trace;
 
-  // ---- Values of the last lead evaluation, read by the estimates --------------------------
+  // ---- Lead evaluation: totals of the last evaluation, read by later decisions ------------
+  void EvaluateLeads();
+  int SureTricks = 0;
+  int TheirSureTricks = 0;
+  int SideSureTricks = 0;
+  int TrumpTricksOurs = 0;
+  int PdVoidTricks = 0;
+  int TricksToGo = 0;
+  int MyEntriesTotal = 0;
+  int PdEntriesTotal = 0;
+  int LhoEntriesTotal = 0;
+  int RhoEntriesTotal = 0;
+  int MyRuffSuits = 0;
+  int PdRuffSuits = 0;
   int TheirTrumpLen = 0;
   int OurTrumpLen = 0;
   int TheirTrumpTricks = 0;
+  bool MyTrumpTop = false;
+  bool PdTrumpTop = false;
+  bool SecondWinner = false;
+  bool ReachPd = false;
+  bool ShortRuff = false;
+  bool OppRuffRisk = false;
+  int MyShortest = 13;
+  int PdShortest = 13;
+  int OppShortLast = 0;
+  bool FinesseShort = false;
+  bool AnyFinesse = false;
+  bool BoostFlag = false;
+  int PenaltyMark = 0;
+  int LengthEdge = 0;  // kept between evaluations
+  bool TrumpVoid = false;
+
+  // Predicates of the lead evaluation, on the current view unless a suit or seat is given.
+  int FallbackScore(TSuit suit);
+  int TricksNeededLess1() const;
+  bool OppRuffAfter(int n) const;
+  bool TrumpControlOther();
+  bool BothOppsHold() const;
+  bool DropSingleton() const;
+  bool BlockingWinner() const;
+  bool OutlastNoTrump() const;
+  bool RuffInShort(TSuit suit);
+  bool PdRuffValue() const;
+  bool MyRuffValue() const;
+  int TrumpAdjust(int a) const;
+  bool MyVoidOrFit(TSuit suit) const;
+  bool OppRuffFirst() const;
+  bool ShortTrumpRuff();
+  bool OppSingletonUnder() const;
+  bool OppTrumpPartnerSingleton(TSuit suit) const;
+  bool LhoOverruffsPd() const;
+  TSuit OpeningLeadSuit() const;
+  int DefenderMargin() const;
+  bool ReachOrBeat(TSeat seat, TSuit suit);
+  bool BothRuff() const;
+
+  // ---- Suit scores for a lead -------------------------------------------------------------
+  int DeclarerSuitScore(TSuit suit);
+  int DefenderSuitScore(TSuit suit);
+  int TrumpSuitScore();
+  int LosingSuitScore(TSuit suit);
+  int GeneralScore(TSuit suit);
+  int DefenderTrumpScore(TSuit suit);
+  int DefenderSideScore(TSuit suit);
+
+  // ---- Lead choice --------------------------------------------------------------------------
+  void LeadChoice();
+  // The card to lead in one suit; alternative gets a second card or 0.
+  CardWord LeadCardInSuit(TSuit suit, bool allowAlt, CardWord& alternative);
+  bool NextSuitWorthless(int filled, int nextScore, int bestScore) const;
+  bool DefenderEven() const;
+  bool NoGapToPd(RankMask pards, RankMask theirs) const;
+  RankMask CoverCard(RankMask x);
+  RankMask TopOfRun(RankMask c) const;
+  bool OtherBadFinesse(TSuit suit);
+  CardWord RuffLead(TSuit suit);
+  void LeadLowRule();
+  bool LeadLow = false;
+  bool Decided = false;
+  RankMask TopCard = 0;
+  bool AllowAlt = false;
+
+  // ---- Opening lead -------------------------------------------------------------------------
+  // Sets G.SelectedCard to the card to lead.
+  void OpeningLead();
+  void SuitLeadScore(TSuit suit);
+  void ScoreSuit(TSuit suit, int rank, int hi, int lo);
+  void ThreeCardScore(TSuit suit);
+  void LongSuitScore(TSuit suit);
+  void NoTrumpLongScore(TSuit suit);
+  double OpeningMix = 0;
+  int OpenScore = 0;
+  RankMask OpenRank = 0;
+  int OpenBase = 0;
+  int TopRank = 0, SecondRank = 0, ThirdRank = 0, FourthRank = 0, BottomRank = 0;
+
+  // ---- Following suit -----------------------------------------------------------------------
+  void FollowSuit();
+  void SecondHand();
+  void ThirdHand();
+  void FourthHand();
+  void LowCoverRule();
+  void DuckRule();
+  void OverLhoRule();
+  CardWord AdjustCard(CardWord c);
+  bool Equivalent(CardWord a, CardWord b) const;
+  void MergeCandidates();
+  void DoubletonSignal();
+  bool PdDrawsThem() const;
+  static RankMask NextBelow(RankMask set, RankMask c);
+  static bool NothingBetween(RankMask a, RankMask b, RankMask c);
+  bool SolidSecond() const;
+  bool PdVoidNoTrumps() const;
+  bool CanRuffSomething(TSeat seat) const;
+  bool RhoSecondCounts() const;
+  bool IDrawThem() const;
+  int PositiveTricks();
+  std::int32_t Target = 4;
+  std::int32_t Alt = 0;
+  bool OppWinning = false;
+  std::int32_t ToBeat = 0;
+  std::int32_t LhoThird = 0;
+
+  // ---- Ruffing and discarding ---------------------------------------------------------------
+  void Discard();
+  void RuffOrDiscard();
+  int ScoreByEstimate(TSuit suit);
+  int ScoreByTops();
+  int DiscardScore = 0;
+  int BestDiscard = -100;
+  int SecondDiscard = -100;
+  TSuit DiscardSuit = Clubs;
+  int HandSize = 0;
+  int LowRank = 0;
+  int LhoTrumpsLeft = 0, TheirTrumpsLeft = 0, PdTrumpsLeft = 0, OurTrumpsLeft = 0;
+  bool RuffNow = false;
 
   // ---- Suit trick estimates ---------------------------------------------------------------
   static void PlayLowest(RankMask& holding, int& length);

@@ -75,20 +75,6 @@ void PlayEngine::ResetPlay() {
   G.UpdateTurn();
 }
 
-void PlayEngine::ResetSearch() {
-  TrickCounter = 0;
-  SearchMode = 4;
-}
-
-void PlayEngine::TrickCompleted() {
-  ++TrickCounter;
-  ++LifetimeTricks;
-  if ((TrickCounter & 1023) == 0) {
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - SearchStart;
-    if (spent.count() > TimeLimit) SearchMode = 0;
-  }
-}
-
 void PlayEngine::LogicError() {
   const std::string text = "Logic Error! Play " + std::to_string(TrickCounter) + " round " +
                            std::to_string(G.CardsPlayed) + " Hand Number " +
