@@ -29,7 +29,8 @@ int MixTenths(double mix) { return static_cast<int>(std::lround(mix * 10)); }
 
 void PlayEngine::OpeningLead() {
   const THands& hand = G.Hands[G.SeatToPlay];
-  // Weak leaders lead more aggressively; a high contract reached in a short auction adds a step.
+  // The blend leans towards each suit's hi value the fewer points the leader holds; a high
+  // contract reached in a short auction adds a step.
   const int bonus = (G.CallCount <= 11 && G.ContractLevel > 3) ? 1 : 0;
   const int g = bonus - 3 - hand.HCP / 4;
   OpeningMix = (5 + Min(Max(g, -5), 5)) / 10.0;
