@@ -127,7 +127,7 @@ std::string HelpText() {
          "                 level plays the same deals (default 4 and 10)\n"
          "  --boards       play the deals of the built-in board database instead, each in the\n"
          "                 contract most of the field played (passed-out boards are left out)\n"
-         "  --quality      also measure every decision against double dummy (slow)\n"
+         "  --quality      also measure every decision against double dummy (slower)\n"
          "  --session      keep one engine for all deals of a skill level, as a long session at\n"
          "                 the table does; by default every deal gets a fresh engine\n"
          "  -h, --help     show this text\n"

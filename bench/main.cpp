@@ -42,7 +42,7 @@ void PrintFigures(const SkillFigures& f, bool quality) {
               Percentile(ms, 99));
   const DecisionSpot& s = f.Log.Slowest;
   if (s.Ms >= 0) {
-    std::printf("  slowest decision  %.3f ms: %s (%s), card %d by %s\n", s.Ms, s.Deal.c_str(),
+    std::printf("  slowest decision  %.4f ms: %s (%s), card %d by %s\n", s.Ms, s.Deal.c_str(),
                 s.Contract.c_str(), s.CardNumber, std::string(SeatNames[s.Seat]).c_str());
   }
   std::printf("  records made      %lld (%.1f per deal)\n", static_cast<long long>(f.RecordsMade),
@@ -76,7 +76,7 @@ std::string HeadlineOf(const SkillFigures& f, bool quality) {
   std::string line = k + "deals_per_s=" + Number("%.1f", DealsPerSecond(f));
   line += k + "mean_ms=" + Number("%.4f", calls > 0 ? sum / calls : 0.0);
   line += k + "p99_ms=" + Number("%.4f", Percentile(f.Log.GetCardMs, 99));
-  line += k + "max_ms=" + Number("%.3f", f.Log.Slowest.Ms < 0 ? 0.0 : f.Log.Slowest.Ms);
+  line += k + "max_ms=" + Number("%.4f", f.Log.Slowest.Ms < 0 ? 0.0 : f.Log.Slowest.Ms);
   line += k + "records=" + std::to_string(f.RecordsMade);
   if (quality) {
     line += k + "lost_decl=" + Number("%.3f", PerDeal(f.LostByDeclarer, f.Deals));

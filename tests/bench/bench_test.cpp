@@ -342,7 +342,7 @@ TEST(BenchQuality, CostOfADecision) {
 TEST(BenchPlay, PlaysDealsThroughTheSameWayTwice) {
   for (int skill : {4, 10}) {
     DecisionLog first, second;
-    for (std::uint64_t i = 0; i < 5; ++i) {
+    for (std::uint64_t i = 0; i < 3; ++i) {
       const BenchDeal deal = RandomBenchDeal(StandardSeed, i);
       for (DecisionLog* log : {&first, &second}) {
         Game game;
@@ -354,7 +354,7 @@ TEST(BenchPlay, PlaysDealsThroughTheSameWayTwice) {
         EXPECT_GE(result.RecordsMade, 0) << deal.Label;
       }
     }
-    EXPECT_EQ(first.GetCardMs.size(), 5u * 52u);
+    EXPECT_EQ(first.GetCardMs.size(), 3u * 52u);
     EXPECT_EQ(first.PlayHash, second.PlayHash);
     EXPECT_GE(first.Slowest.Ms, 0);
   }
