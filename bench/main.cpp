@@ -47,7 +47,7 @@ void PrintFigures(const SkillFigures& f, bool quality) {
   }
   std::printf("  records made      %lld (%.1f per deal)\n", static_cast<long long>(f.RecordsMade),
               PerDeal(f.RecordsMade, f.Deals));
-  std::printf("  tricks            %lld (%.1f per deal, 13 of them played)\n",
+  std::printf("  tricks            %lld (%.1f per deal, 13 of them the real ones)\n",
               static_cast<long long>(f.Tricks), PerDeal(f.Tricks, f.Deals));
   std::printf("  lookups / hits    %lld / %lld\n", static_cast<long long>(f.Lookups),
               static_cast<long long>(f.Hits));
