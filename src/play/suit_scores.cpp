@@ -404,6 +404,7 @@ int PlayEngine::LosingSuitScore(TSuit suit) {
 // ---- Declarer's side ---------------------------------------------------------------------------
 
 int PlayEngine::TrumpSuitScore() {
+  if (NoTrumpContract()) return 0;  // no trump suit to score (and no view numbered 4)
   TSuitView& v = ScoredView(*this, static_cast<TSuit>(G.Trump));
   const int finesse = v.Finesse;
   const RankMask lhos = v.Lhos(), rhos = v.Rhos(), pards = v.Pards();

@@ -573,6 +573,12 @@ INSTANTIATE_TEST_SUITE_P(
                   650}),
     CaseName);
 
+// In no trump there is no trump suit to score.
+TEST(TrumpSuitScore, NothingInNoTrump) {
+  ScoreFixture f(ScoreCase{"NoTrump", {.hearts = {"AK2", "Q3", "54", "76"}}, {}, nullptr, 0});
+  EXPECT_EQ(f.engine.TrumpSuitScore(), 0);
+}
+
 // ---- DeclarerSuitScore -------------------------------------------------------------------------
 
 class DeclarerSuitScoreTest : public ::testing::TestWithParam<ScoreCase> {};
