@@ -14,8 +14,8 @@ constexpr int JackRank = 11;
 
 constexpr RankMask RankBit(std::int32_t card) { return card & ~3; }
 
-// Own card and the values every position's rules read, taken once from the current view. The
-// holdings do not change while a decision runs, so the copies stay valid across the entry
+// The holdings and derived values every position's rules read, taken once from the current view.
+// The holdings do not change while a decision runs, so the copies stay valid across the entry
 // searches and estimates, which only move CurrentView about and put it back.
 struct Seen {
   explicit Seen(const TSuitView& v)
@@ -129,12 +129,12 @@ void PlayEngine::SecondHand() {
   const bool noTrump = NoTrumpContract();
   ToBeat = s.lhos | wc;
 
-  // 1. Own cards are all below partner's: nothing to decide.
+  // Every own card is below partner's cards: nothing to decide.
   if (s.mine < LowestCardBit(s.pards)) {
     Alt = 0;
     return;
   }
-  // 2. Partner's singleton will win the trick.
+  // Partner's singleton will win the trick.
   if (s.pdLen == 1 && ToBeat < s.pards) {
     if (s.pards < s.mine && (s.theirs - s.lhoSecond) < s.mySecond)
       Alt = s.pards;
@@ -142,10 +142,9 @@ void PlayEngine::SecondHand() {
       Alt = OtherEntry(G.SeatToPlay, G.SuitLed) ? 0 : ToBeat;
     return;
   }
-  // 3.
   PdWinning = false;
 
-  // 4. Own top card beats everything LHO holds.
+  // Own top card beats everything LHO holds.
   if (s.mine >= s.lhos) {
     if (s.myLen == 2 && (s.pards | s.theirs) < s.mySecond) {
       // Both own cards win.
@@ -268,7 +267,7 @@ void PlayEngine::SecondHand() {
     return;
   }
 
-  // 5. LHO holds a card above own top card.
+  // LHO holds a card above own top card.
   if (s.lhoLen != 1) {
     if (s.pdLen == 1 && wc < s.pards) {
       if (s.myLen > 2 && Min(s.lhoSecond, s.pards) < s.mySecond) {
@@ -369,7 +368,6 @@ void PlayEngine::SecondHand() {
       return;
     }
   }
-  // 6. End.
   Alt = 0;
 }
 
@@ -464,23 +462,22 @@ void PlayEngine::ThirdHand() {
   const int d = Max(s.lhoLen, s.rhoLen + 1);
   const RankMask b = LowestCardBit(s.lhos);
 
-  // 1. LHO's singleton beats everything own hand holds.
+  // LHO's singleton beats everything own hand holds.
   if (s.mine < s.lhos && s.lhoLen == 1) {
     Alt = 0;
     if (v.TheirLongest < s.myLen) Target = NthHighestCardBit(v.TheirLongest + 1, s.mine);
     return;
   }
-  // 2.
   ToBeat = s.lhos | wc;
   LhoThird = NthHighestCardBit(3, s.lhos);
 
   if (OppWinning && !noTrump && s.pdLen == 0 && v.PdTrumps() != 0 && s.myLen > 1 &&
       ToBeat < s.mine) {
-    // 3. Partner could ruff the next round: win now.
+    // Partner could ruff the next round: win now.
     Target = ToBeat;
     Alt = 0;
   } else if (s.myLen == 2 && s.pdLen >= Max(2, v.TheirLongest) && (s.theirs - b) < s.pards) {
-    // 4. Doubleton opposite partner's long winners: unblock.
+    // Doubleton opposite partner's long winners: unblock.
     if (G.SuitLed != G.Trump || (s.lhoLen != 2 && s.rhoLen != 1) || ToBeat >= s.mine) {
       if (ToBeat < s.mySecond && s.pdSecond < s.theirSecond) {
         Target = s.mySecond;
@@ -493,7 +490,7 @@ void PlayEngine::ThirdHand() {
       Alt = ToBeat;
     }
   } else if (OppWinning) {
-    // 5. RHO is winning the trick.
+    // RHO is winning the trick.
     if (ToBeat < s.mine) {
       Target = ToBeat;
       if (TricksNeeded() == 1 ||
@@ -544,7 +541,7 @@ void PlayEngine::ThirdHand() {
         Alt = 0;
     }
   } else if (s.lhos < wc && v.MyLow < wc) {
-    // 6. Partner's card beats LHO and own hand can play under it.
+    // Partner's card beats LHO and own hand can play under it.
     if (v.LhoCanRuff) {
       Alt = 0;
     } else if (s.pdLen != 0) {
@@ -641,7 +638,7 @@ void PlayEngine::ThirdHand() {
     Target = s.pdLen != 0 ? LowThreshold : wc;
   }
 
-  // 7. Final adjustment of the alternative.
+  // The alternative against LHO's cards.
   if (Alt != 0) {
     if (Target < 5) {
       if (Alt == LowThreshold && s.lhos < s.mine) Alt = s.lhos;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -165,6 +166,8 @@ struct RuleCase {
   Cands candidates;
   int lastTricks = 0;  // Tricks of North's heart view as the last estimate left it
 };
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
 class FollowSuitRules : public FollowSuitTest, public ::testing::WithParamInterface<RuleCase> {};
 
