@@ -99,8 +99,10 @@ const std::array<std::string_view, 4> EndingB{"A2...", "K.2..", "3.A..", "5.4.."
 // C: North leads the five; East (a defender) with A 2: the two loses to South's king and West's
 //    heart ace takes the last (1); the ace wins and East's two takes the last (2).
 const std::array<std::string_view, 4> EndingC{"5.4..", "A2...", "K.2..", "3.A.."};
-// D: as C with East holding K Q: South's ace wins either way and West takes the last (1).
-const std::array<std::string_view, 4> EndingD{"5.4..", "KQ...", "A.2..", "3.A.."};
+// D: North leads the five and keeps the queen; East (a defender) with A 2: the two loses to
+//    South's king and West's heart ace takes the last (1); the ace wins and the queen takes the
+//    last (1).
+const std::array<std::string_view, 4> EndingD{"Q5...", "A2...", "K.2..", "3.A.."};
 
 struct ChoiceCase {
   const char* name;
@@ -144,46 +146,32 @@ TEST_P(SearchChoice, KeepsTheBestCandidateForTheSideToMove) {
   EXPECT_EQ(r.Cand[0], C(c.candidates[0]));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Endings, SearchChoice,
     ::testing::Values(
         // Both lines give the defenders 2; the second is cut off once it has 2 and the first stays.
-        ChoiceCase{
-            "DeclarerTieKeepsFirst", &EndingA, West, "5S", {"KS", "QS"}, "KS", 2, {6, 6}, {2, 4}},
-        ChoiceCase{"DeclarerTieKeepsFirstReversed",
-                   &EndingA,
-                   West,
-                   "5S",
-                   {"QS", "KS"},
-                   "QS",
-                   2,
-                   {6, 6},
+        ChoiceCase{"DeclarerTie", &EndingA, West, "5S", {"KS", "QS"}, "KS", 2, {6, 6}, {2, 4}},
+        ChoiceCase{"DeclarerTieOtherOrder", &EndingA, West, "5S", {"QS", "KS"}, "QS", 2, {6, 6},
                    {2, 4}},
         // One defender trick fewer replaces the best line for declarer's side.
-        ChoiceCase{
-            "DeclarerFewerReplaces", &EndingB, West, "5S", {"2S", "AS"}, "AS", 0, {5, 4}, {2, 4}},
+        ChoiceCase{"DeclarerFewer", &EndingB, West, "5S", {"2S", "AS"}, "AS", 0, {5, 4}, {2, 4}},
         // With no defender trick in the best line, the next one stops at its first card.
-        ChoiceCase{
-            "DeclarerWorseCutOff", &EndingB, West, "5S", {"AS", "2S"}, "AS", 0, {4, 4}, {2, 2}},
+        ChoiceCase{"DeclarerMoreCutOff", &EndingB, West, "5S", {"AS", "2S"}, "AS", 0, {4, 4},
+                   {2, 2}},
         // One defender trick more replaces the best line for a defender.
-        ChoiceCase{
-            "DefenderMoreReplaces", &EndingC, North, "5S", {"2S", "AS"}, "AS", 2, {5, 6}, {2, 4}},
-        // A defender's line that cannot reach the best even winning every trick left stops at
-        // once.
-        ChoiceCase{
-            "DefenderWorseCutOff", &EndingC, North, "5S", {"AS", "2S"}, "AS", 2, {6, 4}, {2, 2}},
-        ChoiceCase{
-            "DefenderTieKeepsFirst", &EndingD, North, "5S", {"KS", "QS"}, "KS", 1, {5, 4}, {2, 3}},
-        ChoiceCase{"DefenderTieKeepsFirstReversed",
-                   &EndingD,
-                   North,
-                   "5S",
-                   {"QS", "KS"},
-                   "QS",
-                   1,
-                   {5, 4},
-                   {2, 3}}),
+        ChoiceCase{"DefenderMore", &EndingC, North, "5S", {"2S", "AS"}, "AS", 2, {5, 6}, {2, 4}},
+        // A defender's line that cannot beat the best even winning every trick left stops: here
+        // at once.
+        ChoiceCase{"DefenderFewerCutOff", &EndingC, North, "5S", {"AS", "2S"}, "AS", 2, {6, 4},
+                   {2, 2}},
+        // The second line wins the first trick and loses the last: a tie, played to the end.
+        ChoiceCase{"DefenderTie", &EndingD, North, "5S", {"2S", "AS"}, "2S", 1, {5, 5}, {2, 4}},
+        // The second line loses the first trick and cannot beat the best any more.
+        ChoiceCase{"DefenderFewerAfterATrick", &EndingD, North, "5S", {"AS", "2S"}, "AS", 1,
+                   {5, 4}, {2, 3}}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(SearchFixture, TraceSeesEachPlayOutAndCloseStopsFurtherCandidates) {
   Start(EndingB, South, NoTrump, West, {"5S"});
@@ -304,6 +292,24 @@ TEST_F(SearchFixture, LongRunningEngineStopsSearchingAfterEachDecision) {
   EXPECT_EQ(E.SearchMode, 0);
 }
 
+// Ending C with a record for East's position after the five (East to play, candidates 2 and A,
+// none tried yet).
+SearchRecord* StoreEastRecord(PlayEngine& e) {
+  auto stored = std::make_unique<SearchRecord>();
+  e.PlayCard(C("5S"));
+  stored->Key = e.MakeKey();
+  e.TakeBackTrick(false);
+  stored->Cand = {C("2S"), C("AS"), 0, 0, 0};
+  stored->Count = 2;
+  stored->Depth = 45;
+  stored->DefenderMoves = true;
+  stored->Best = C("2S");
+  SearchRecord* record = stored.get();
+  const std::size_t at = e.StoredRecords.Find(stored->Key.View()).Index;
+  e.StoredRecords.Insert(at, std::move(stored));
+  return record;
+}
+
 // A record stored for a later position (as after a take-back at the table) answers for the rest
 // of the lines that reach it.
 //
@@ -312,20 +318,10 @@ TEST_F(SearchFixture, LongRunningEngineStopsSearchingAfterEachDecision) {
 // East's spade ace the last: 2 for the defenders, cut off once they have as many as the best.
 TEST_F(SearchFixture, StoredRecordEndsTheLineWithItsScore) {
   Start(EndingC, South, NoTrump, North);
-  auto stored = std::make_unique<SearchRecord>();
-  E.PlayCard(C("5S"));
-  stored->Key = E.MakeKey();
-  E.TakeBackTrick(false);
-  stored->Cand = {C("2S"), C("AS"), 0, 0, 0};
-  stored->Count = 2;
-  stored->Tried = 1;
-  stored->Depth = 45;
-  stored->DefenderMoves = true;
+  SearchRecord* record = StoreEastRecord(E);
+  record->Tried = 1;
   // Deliberately not what the play gives from there (2): the search must take the record's word.
-  stored->Best = C("2S");
-  stored->BestScore = 1;
-  const std::size_t at = E.StoredRecords.Find(stored->Key.View()).Index;
-  E.StoredRecords.Insert(at, std::move(stored));
+  record->BestScore = 1;
   Root = {C("5S"), C("4H")};
   LineLength = 2;
   const auto before = SnapshotPlayState(G, E);
@@ -344,18 +340,7 @@ TEST_F(SearchFixture, StoredRecordEndsTheLineWithItsScore) {
 // A record for a later position with candidates left is searched further inside the line.
 TEST_F(SearchFixture, StoredRecordWithCandidatesLeftIsSearchedInsideTheLine) {
   Start(EndingC, South, NoTrump, North);
-  auto stored = std::make_unique<SearchRecord>();
-  E.PlayCard(C("5S"));
-  stored->Key = E.MakeKey();
-  E.TakeBackTrick(false);
-  stored->Cand = {C("2S"), C("AS"), 0, 0, 0};
-  stored->Count = 2;
-  stored->Depth = 45;
-  stored->DefenderMoves = true;
-  stored->Best = C("2S");
-  SearchRecord* record = stored.get();
-  const std::size_t at = E.StoredRecords.Find(stored->Key.View()).Index;
-  E.StoredRecords.Insert(at, std::move(stored));
+  SearchRecord* record = StoreEastRecord(E);
   Root = {C("5S"), C("4H")};
   LineLength = 2;
   const auto before = SnapshotPlayState(G, E);
@@ -373,12 +358,91 @@ TEST_F(SearchFixture, StoredRecordWithCandidatesLeftIsSearchedInsideTheLine) {
   EXPECT_EQ(Traces[1].Losers, 6);
 }
 
+// The time limit, looked at when the 1024th trick is completed inside the deeper search, ends
+// that search after its current line; the next root candidate is still tried.
+TEST_F(SearchFixture, TimeLimitStopsDeeperSearchesOnly) {
+  Start(EndingC, South, NoTrump, North);
+  SearchRecord* record = StoreEastRecord(E);
+  Root = {C("5S"), C("4H")};
+  E.TimeLimit = -1;  // already over whenever it is looked at
+  E.TrickCounter = 1023;
+  int score = 0;
+  EXPECT_EQ(E.GetCard(score), C("5S"));
+  EXPECT_EQ(score, 1);
+  // Only the two was played out from East's position, and the stop came before its end, so the
+  // record does not count it as tried.
+  EXPECT_EQ(record->Best, C("2S"));
+  EXPECT_EQ(record->BestScore, 1);
+  EXPECT_EQ(record->Tried, -1);
+  ASSERT_EQ(Traces.size(), 2u);
+  EXPECT_EQ(Traces[0].Losers, 5);
+  EXPECT_EQ(Traces[1].Losers, 5);
+  EXPECT_EQ(Traces[1].SearchMode, 4);
+}
+
+// A record met again answers with its best card; its score counts only once a candidate was
+// fully tried.
+TEST_F(SearchFixture, FoundRecordAnswersWithoutSearching) {
+  for (const int tried : {-1, 0, 1}) {
+    SCOPED_TRACE(tried);
+    Start(EndingC, South, NoTrump, North, {"5S"});
+    auto stored = std::make_unique<SearchRecord>();
+    stored->Key = E.MakeKey();
+    stored->Cand = {C("2S"), C("AS"), 0, 0, 0};
+    stored->Count = 2;
+    stored->Tried = static_cast<std::int8_t>(tried);
+    stored->Depth = 45;
+    stored->Best = C("AS");
+    stored->BestScore = 2;
+    E.StoredRecords.Insert(0, std::move(stored));
+    // With the search off even an untried record answers at once.
+    if (tried < 1) E.SearchMode = 0;
+    int score = 0;
+    EXPECT_EQ(E.GetCard(score), C("AS"));
+    EXPECT_EQ(score, tried < 0 ? 14 : 2);
+    EXPECT_EQ(ChooseCalls, 0);
+    EXPECT_TRUE(Traces.empty());
+  }
+}
+
+// Ending of three tricks: West cashes the spade ace (every spade is a singleton), then leads from
+// two hearts; a record for that lead says the defenders take no more. The line adds the trick
+// won before the record to the record's score.
+TEST_F(SearchFixture, StoredRecordAfterATrickAddsTheTricksBefore) {
+  Start({"2.KQ..", "3.32..", "4.AJ..", "A.54.."}, South, NoTrump, West);
+  for (const char* card : {"AS", "2S", "3S", "4S"}) E.PlayCard(C(card));
+  auto stored = std::make_unique<SearchRecord>();
+  stored->Key = E.MakeKey();
+  stored->Cand = {C("5H"), C("4H"), 0, 0, 0};
+  stored->Count = 2;
+  stored->Tried = 1;
+  stored->Depth = 44;
+  stored->DefenderMoves = true;
+  stored->Best = C("5H");
+  stored->BestScore = 0;
+  E.StoredRecords.Insert(0, std::move(stored));
+  E.RewindTo(40);
+  Root = {C("AS"), C("5H")};
+  GoOn = false;
+  LineLength = 5;
+  int score = 0;
+  EXPECT_EQ(E.GetCard(score), C("AS"));
+  EXPECT_EQ(score, 1);
+  ASSERT_EQ(Traces.size(), 1u);
+  EXPECT_EQ(Traces[0].Losers, 4);  // 3 before the position, 1 in the line
+  EXPECT_EQ(Traces[0].Line, (std::vector<CardWord>{C("AS"), C("2S"), C("3S"), C("4S"), C("5H")}));
+}
+
 TEST_F(SearchFixture, SimulatedPositionsPlayTheFirstChoiceAndKeepNothing) {
   Start(EndingB, South, NoTrump, West, {"5S"});
-  Root = {C("2S"), C("AS")};
+  E.CandidateOverride = [](PlayEngine& e) {
+    e.Candidates[0] = C("2S");
+    e.Candidates[1] = C("AS");
+    return true;
+  };
   G.TableCardsPlayed = 44;  // the position is ahead of the table's
   int score = 0;
-  EXPECT_EQ(E.GetCard(score), SimpleChoice(G));
+  EXPECT_EQ(E.GetCard(score), C("2S"));
   EXPECT_EQ(score, 14);
   EXPECT_EQ(E.StoredRecords.Count(), 0u);
 }
@@ -430,6 +494,42 @@ TEST_F(SearchFixture, ForcedCardsNeedNoChoice) {
     EXPECT_EQ(score, 14);
     EXPECT_EQ(chooses, 0);
     EXPECT_EQ(e.Lookups, 0);
+  }
+}
+
+// A seat that cannot follow first judges whether partner has the trick.
+TEST(ChooseCardVoid, PartnerWinning) {
+  struct Case {
+    const char* name;
+    std::array<std::string_view, 4> hands;
+    std::vector<const char*> played;
+    bool pdWinning;
+  };
+  const Case cases[] = {
+      // Second hand: partner's top card beats the card led and everything LHO holds.
+      {"SecondPartnerAboveAll", {"5.5..", "AK...", ".K.2.", ".A.3."}, {"5H"}, true},
+      {"SecondLhoAbovePartner", {"5.5..", "AK...", ".K.2.", ".Q.3."}, {"5H"}, false},
+      // Third hand: partner's card wins so far and LHO holds nothing above it.
+      {"ThirdPartnerSafe", {"5.5..", ".4.3.", "AK...", ".3.2."}, {"5H", "4H"}, true},
+      {"ThirdLhoAbove", {"5.5..", ".4.3.", "AK...", ".A.2."}, {"5H", "4H"}, false},
+      // Fourth hand: partner's card wins the trick.
+      {"FourthOpponentWins", {"5.5..", ".4.3.", ".3.2.", "AK..."}, {"5H", "4H", "3H"}, false},
+      {"FourthPartnerWins", {"5.5..", ".K.3.", ".3.2.", "AK..."}, {"5H", "KH", "3H"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    PlayEngine e(g);
+    testing::ThrowOnFailure(e);
+    SetUpEnding(g, e, c.hands, South, NoTrump, North, 0);
+    for (const char* card : c.played) e.PlayCard(C(card));
+    e.PdWinning = !c.pdWinning;
+    e.CandidateOverride = [](PlayEngine& engine) {
+      engine.Candidates[0] = SimpleChoice(engine.G);
+      return true;
+    };
+    e.ChooseCard();
+    EXPECT_EQ(e.PdWinning, c.pdWinning);
   }
 }
 
