@@ -93,6 +93,12 @@ class PlayEngine {
     std::int32_t TrickCounter;
   };
   std::function<bool(const TraceView&)> Trace;
+  // Test seams, empty in the program. CandidateOverride stands in for the rule set of the
+  // position (lead choice, following, ruffing or discarding): ChooseCard calls it with Candidates
+  // cleared, and when it returns true its Candidates stand. RecordAllocator makes the search's
+  // records; it may throw std::bad_alloc to stand for a full heap.
+  std::function<bool(PlayEngine&)> CandidateOverride;
+  std::function<std::unique_ptr<SearchRecord>()> RecordAllocator;
 
   // ---- Lead evaluation: totals of the last evaluation, read by later decisions ------------
   void EvaluateLeads();
