@@ -3,6 +3,7 @@
 // by playing the cards of the trick, so the winning card and the trick position are real.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -500,6 +501,94 @@ TEST(ScoreByTops, Branches) {
     e.DiscardScore = 20 - e.LowRank;
     EXPECT_EQ(e.ScoreByTops(), c.expected);
   }
+}
+
+// ---- Random positions -------------------------------------------------------------------------
+
+void DealRandomly(Game& g, std::mt19937& random) {
+  std::array<int, 52> deck{};
+  for (int i = 0; i < 52; ++i) deck[i] = i;
+  std::shuffle(deck.begin(), deck.end(), random);
+  for (auto& hand : g.Hands)
+    for (auto& sd : hand.Suits) sd.Holding = sd.DealtHolding = 0;
+  for (int i = 0; i < 52; ++i) {
+    auto& sd = g.Hands[i / 13].Suits[deck[i] / 13];
+    sd.Holding |= static_cast<RankMask>(1 << (deck[i] % 13 + 2));
+    sd.DealtHolding = sd.Holding;
+  }
+  for (auto& hand : g.Hands) hand.Evaluate();
+}
+
+CardWord RandomLegalCard(const Game& g, std::mt19937& random) {
+  std::vector<CardWord> cards;
+  const THands& hand = *g.CurrentHand;
+  const bool mustFollow = g.TrickPosition != 1 && hand.Suits[g.SuitLed].Length > 0;
+  for (TSuit s = 0; s < 4; ++s) {
+    if (mustFollow && s != g.SuitLed) continue;
+    for (int r = 2; r <= 14; ++r)
+      if (hand.Suits[s].HasRank(r)) cards.push_back(MakeCard(r, s));
+  }
+  return cards[std::uniform_int_distribution<size_t>(0, cards.size() - 1)(random)];
+}
+
+std::vector<std::int32_t> Snapshot(const Game& g) {
+  std::vector<std::int32_t> state{g.CardsPlayed, g.SeatToPlay, g.TrickPosition, g.WinningCard,
+                                  g.WinningSeat, g.TricksDone, g.DeclarerTricks};
+  for (const THands& hand : g.Hands)
+    for (const TSuitData& sd : hand.Suits) state.insert(state.end(), {sd.Holding, sd.Length});
+  return state;
+}
+
+TEST(DiscardInvariant, RandomVoidPositions) {
+  std::mt19937 random(20261211);
+  int positions = 0, ruffs = 0, discards = 0, alternatives = 0;
+  for (int deal = 0; positions < 400; ++deal) {
+    Game g;
+    PlayEngine e(g);
+    testing::ThrowOnFailure(e);
+    DealRandomly(g, random);
+    g.Declarer = static_cast<TSeat>(random() % 4);
+    g.Trump = static_cast<TStrain>(random() % 5);
+    g.ContractLevel = static_cast<std::uint8_t>(1 + random() % 7);
+    e.SetUpPlay(static_cast<int>(1 + random() % 10));
+    while (g.CardsPlayed < 52) {
+      const THands& hand = *g.CurrentHand;
+      if (g.TrickPosition != 1 && hand.Suits[g.SuitLed].Length == 0) {
+        // Whatever the lead evaluation last left behind.
+        e.PdEntriesTotal = static_cast<int>(random() % 4);
+        e.LhoEntriesTotal = static_cast<int>(random() % 3);
+        e.RhoEntriesTotal = static_cast<int>(random() % 3);
+        e.OurTrumpLen = static_cast<int>(random() % 6);
+        e.TheirTrumpLen = static_cast<int>(random() % 6);
+        const auto before = Snapshot(g);
+        e.ChooseCard();
+        const TSeat seat = g.SeatToPlay;
+        SCOPED_TRACE("deal " + std::to_string(deal) + " card " + std::to_string(g.CardsPlayed));
+        EXPECT_EQ(Snapshot(g), before);
+        const CardWord first = e.Candidates[0], second = e.Candidates[1];
+        EXPECT_TRUE(first != 0 && Holds(g, seat, first)) << CardToText(first);
+        if (second != 0) {
+          EXPECT_TRUE(Holds(g, seat, second)) << CardToText(second);
+          EXPECT_NE(first, second);
+          ++alternatives;
+        }
+        EXPECT_EQ(e.Candidates[2], 0);
+        EXPECT_EQ(e.Candidates[3], 0);
+        // Nobody follows suit here, so a trump is always a ruff.
+        const bool ruff = g.Trump != NoTrump && CardSuit(first) == g.Trump;
+        if (g.Trump == NoTrump || hand.Suits[g.Trump].Length == 0) {
+          EXPECT_FALSE(ruff);
+        }
+        ++(ruff ? ruffs : discards);
+        ++positions;
+      }
+      e.PlayCard(RandomLegalCard(g, random));
+    }
+  }
+  // The positions met both choices, with and without an alternative.
+  EXPECT_GT(ruffs, 20);
+  EXPECT_GT(discards, 20);
+  EXPECT_GT(alternatives, 20);
 }
 
 }  // namespace
