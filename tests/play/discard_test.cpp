@@ -18,7 +18,6 @@
 namespace karvane {
 namespace {
 
-using testing::Ranks;
 using testing::SetHolding;
 
 // "QH" -> the queen of hearts.
@@ -41,6 +40,12 @@ void PlayCards(PlayEngine& e, std::string_view cards) {
 
 bool Holds(const Game& g, TSeat seat, CardWord card) {
   return (g.Hands[seat].Suits[CardSuit(card)].Holding & (card & ~3)) != 0;
+}
+
+// Candidates 0 and 1 as text, "-" for no alternative.
+std::string Chosen(const PlayEngine& e) {
+  return CardToText(e.Candidates[0]) + " " +
+         (e.Candidates[1] == 0 ? std::string("-") : CardToText(e.Candidates[1]));
 }
 
 // ---- Whole deals: the trick is played out from the opening lead --------------------------
@@ -82,8 +87,7 @@ class DealtTrick : public ::testing::Test {
   // The seat to play chooses; returns Candidates 0 and 1 as text.
   std::string Choose() {
     e.ChooseCard();
-    return CardToText(e.Candidates[0]) + " " +
-           (e.Candidates[1] == 0 ? std::string("-") : CardToText(e.Candidates[1]));
+    return Chosen(e);
   }
   Game g;
   PlayEngine e{g};
@@ -426,10 +430,7 @@ TEST(RuffOrDiscard, PartialHands) {
     ASSERT_EQ(b.g.SeatToPlay, North);
     b.e.SkillLevel = c.skill;
     b.e.ChooseCard();
-    const std::string chosen =
-        CardToText(b.e.Candidates[0]) + " " +
-        (b.e.Candidates[1] == 0 ? std::string("-") : CardToText(b.e.Candidates[1]));
-    EXPECT_EQ(chosen, c.expected);
+    EXPECT_EQ(Chosen(b.e), c.expected);
   }
 }
 
@@ -447,10 +448,7 @@ TEST(Discard, AlternativeOnlyWhenScoresAreClose) {
        {Case{{"AKQ", "2", "J54", "T76"}, "4H -"}, Case{{"Q432", "5", "K", "AJ"}, "4H 4C"}}) {
     Board b({"", {"4", "J32", "A65", "KQ"}, 0, Spades, EveryoneOneTrump, c.clubs});
     b.e.Discard();
-    const std::string chosen =
-        CardToText(b.e.Candidates[0]) + " " +
-        (b.e.Candidates[1] == 0 ? std::string("-") : CardToText(b.e.Candidates[1]));
-    EXPECT_EQ(chosen, c.expected) << c.clubs.mine;
+    EXPECT_EQ(Chosen(b.e), c.expected) << c.clubs.mine;
     EXPECT_EQ(b.e.BestDiscard, 85);
     EXPECT_EQ(PlayEngine::StoredDiscardScore(b.e.Candidates[4]), 85);
   }
