@@ -99,7 +99,10 @@ int SideSuitScore(PlayEngine& e, TSuit suit) {
   if (trumpContract && v.MyTrumpLen() > 0 && pdLen >= myLen) {
     if (myLen == 1 && mine < theirs) return 90;
     if (myLen - v.TopCount != 1) {
-      if (e.DiscardScore > 10) return e.ScoreByTops();
+      if (e.DiscardScore > 10) {
+        e.CurrentView = &v;
+        return e.ScoreByTops();
+      }
     } else if (myLen - 1 < v.TheirLongest) {
       return v.MyTrumpLen() < v.PdTrumpLen() ? 90 : 70;
     }
