@@ -237,6 +237,9 @@ class PlayEngine {
   int LowRank = 0;
   int LhoTrumpsLeft = 0, TheirTrumpsLeft = 0, PdTrumpsLeft = 0, OurTrumpsLeft = 0;
   bool RuffNow = false;
+  // Candidates 4 after a discard choice holds the best discard score, which may be negative, as
+  // its 16-bit two's complement; this reads it back.
+  static int StoredDiscardScore(CardWord slot) { return static_cast<std::int16_t>(slot); }
 
   // ---- Suit trick estimates ---------------------------------------------------------------
   static void PlayLowest(RankMask& holding, int& length);
