@@ -276,6 +276,91 @@ TEST_F(LeadEvaluation, SureOfTheRestEarlyALosingSuitScoresOne) {
   EXPECT_EQ(V(Diamonds).LeadScore, -1000);
 }
 
+// Hearts trumps, North on lead for declarer South in 4H after nine tricks. Trumps K-Q-3 / 2
+// against the single ace and 4: one loser, then two winners. Clubs A-3-2 opposite partner's
+// singleton: partner can ruff the rest. Spades and diamonds: one loser each.
+struct ShortRuffCase {
+  int tricksDone;
+  int declarerTricks;
+  bool shortRuff;
+};
+
+class ShortRuffAfterTheRace : public LeadEvaluation,
+                              public ::testing::WithParamInterface<ShortRuffCase> {};
+
+TEST_P(ShortRuffAfterTheRace, KeptOnlyWhileMoreTricksAreNeeded) {
+  const ShortRuffCase& c = GetParam();
+  Deal({{"5.KQ3.2.A32", "Q.A.A.KQ5", "6.2.3.4", "J.4.K.J76"},
+        Hearts,
+        South,
+        4,
+        North,
+        c.tricksDone,
+        c.declarerTricks});
+  e.EvaluateLeads();
+  ASSERT_EQ(V(Hearts).Tricks, -1);
+  ASSERT_EQ(V(Hearts).Tricks2, 2);
+  EXPECT_EQ(V(Clubs).Tricks, 1);
+  EXPECT_EQ(e.TheirSureTricks, 3);
+  // The trump winners after the lost trump count once the trumps are surveyed again.
+  EXPECT_EQ(e.SureTricks, 3);
+  EXPECT_EQ(e.ShortRuff, c.shortRuff);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, ShortRuffAfterTheRace,
+    ::testing::Values(ShortRuffCase{9, 6, true},    // 4 more tricks needed, 3 sure
+                      ShortRuffCase{9, 7, false},   // the 3 sure tricks are enough
+                      ShortRuffCase{12, 0, false},  // our one sure trick covers the last trick
+                      ShortRuffCase{9, 0, true}));
+
+TEST_F(LeadEvaluation, FinessePositionInTheShortHand) {
+  // Partner's A-Q-10 over LHO's king: the queen finesse wins, two of three tricks are sure.
+  Deal({{".432..", ".K65..", ".AQT..", ".987.."}, NoTrump, West, 3, North, 10, 5});
+  e.EvaluateLeads();
+  ASSERT_EQ(V(Hearts).Finesse, 1);
+  EXPECT_EQ(V(Hearts).Tricks, 2);
+  EXPECT_EQ(e.SureTricks, 2);
+  EXPECT_TRUE(e.AnyFinesse);
+  EXPECT_TRUE(e.FinesseShort);
+}
+
+// Hearts: North's 3-2 and partner's 4 against LHO's A-K-5 and RHO's singleton queen; RHO, with
+// a trump, can ruff the next round once LHO is in, and LHO holds the top hearts.
+struct RuffRiskCase {
+  const char* name;
+  TSeat declarer;
+  const char* east;
+  const char* west;
+  bool oppRuffRisk;
+  bool trumpVoid;
+};
+
+class OpponentRuffRisk : public LeadEvaluation,
+                         public ::testing::WithParamInterface<RuffRiskCase> {};
+
+TEST_P(OpponentRuffRisk, WhenTheShortOpponentCanBeReached) {
+  const RuffRiskCase& c = GetParam();
+  Deal({{"AK.32..", c.east, "Q.4..", c.west}, Spades, c.declarer, 4, North, 9, 5});
+  e.EvaluateLeads();
+  ASSERT_EQ(V(Hearts).Tricks, -1);
+  EXPECT_EQ(e.OppRuffRisk, c.oppRuffRisk);
+  // North, void in clubs and diamonds, holds trumps.
+  EXPECT_EQ(e.TrumpVoid, c.trumpVoid);
+  EXPECT_EQ(V(Clubs).LeadScore, -1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, OpponentRuffRisk,
+    ::testing::Values(
+        // Defending: only when the short opponent also has the fewer trumps.
+        RuffRiskCase{"DefenderShortOpponentLongerTrumps", West, "J.AK5..", "T9.Q..", false, true},
+        RuffRiskCase{"DefenderShortOpponentFewerTrumps", West, "J9.AK5..", "T.Q..", true, true},
+        // Declaring: whenever they hold the top of the suit. North's partner has fewer trumps,
+        // so North's voids do not make a trump void worth playing for.
+        RuffRiskCase{"Declarer", South, "J.AK5..", "T9.Q..", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Predicates --------------------------------------------------------------------------
 
 using Layout = testing::SuitLayout;
