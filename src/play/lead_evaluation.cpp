@@ -70,6 +70,7 @@ void PlayEngine::EvaluateLeads() {
     }
     if (v.Finesse > 0) AnyFinesse = true;
 
+    const int estimated = v.Tricks;
     if (v.Tricks > 0) {
       if (myLen == 0 && PdEntriesTotal == 0 && !noTrump && v.PdTrumps() == 0)
         v.Tricks = 0;  // partner's winners with no way to reach them
@@ -85,6 +86,10 @@ void PlayEngine::EvaluateLeads() {
       }
       TheirSureTricks -= v.Tricks;
     }
+    // The adjusted figure stays for this lead decision, but the next estimate of the suit must
+    // start again from the cards: a cached adjusted figure would change the next evaluation of
+    // this same position.
+    if (v.Tricks != estimated) v.EstimateKey = -1;
 
     if (isTrump) {
       MyTrumpTop = (v.Rhos() | v.LhoSecond) < v.Mine();

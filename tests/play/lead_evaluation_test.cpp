@@ -196,6 +196,13 @@ TEST_F(LeadEvaluation, PartnersWinnersWithoutAWayAcross) {
   EXPECT_EQ(e.MyShortest, 2);
   EXPECT_EQ(e.PdShortest, 1);
 
+  // The same position evaluated again (as the search does) gives the same figures, although
+  // the diamond estimate was left adjusted.
+  e.EvaluateLeads();
+  EXPECT_EQ(V(Diamonds).Tricks, 0);
+  EXPECT_EQ(e.PdVoidTricks, 2);
+  EXPECT_EQ(e.SureTricks, 2);
+
   // With a trump partner may get in after all: the diamonds count.
   Position withTrump = p;
   withTrump.hands[South] = "3.4.AK.";
@@ -808,7 +815,20 @@ void DealRandomly(Game& g, std::mt19937& random) {
   for (auto& hand : g.Hands) hand.Evaluate();
 }
 
-TEST(LeadEvaluationRandom, EverySuitHeldScoresAndTheHandsStayAsTheyWere) {
+// Everything an evaluation leaves for the decisions after it.
+std::vector<int> Figures(const PlayEngine& e, TSeat seat) {
+  std::vector<int> f{e.SureTricks,      e.TheirSureTricks, e.SideSureTricks,   e.TrumpTricksOurs,
+                     e.PdVoidTricks,    e.TricksToGo,      e.MyEntriesTotal,   e.PdEntriesTotal,
+                     e.LhoEntriesTotal, e.RhoEntriesTotal, e.MyRuffSuits,      e.PdRuffSuits,
+                     e.TheirTrumpLen,   e.OurTrumpLen,     e.TheirTrumpTricks, e.MyTrumpTop,
+                     e.PdTrumpTop,      e.SecondWinner,    e.ReachPd,          e.ShortRuff,
+                     e.OppRuffRisk,     e.MyShortest,      e.PdShortest,       e.OppShortLast,
+                     e.FinesseShort,    e.AnyFinesse,      e.BoostFlag,        e.TrumpVoid};
+  for (const TSuitView& v : e.Views[seat]) f.insert(f.end(), {v.LeadScore, v.Tricks, v.TrickSum});
+  return f;
+}
+
+TEST(LeadEvaluationRandom, EverySuitHeldScoresTheHandsStayAndAgainGivesTheSame) {
   std::mt19937 random(20261211);
   for (int deal = 0; deal < 300; ++deal) {
     Game g;
@@ -851,6 +871,9 @@ TEST(LeadEvaluationRandom, EverySuitHeldScoresAndTheHandsStayAsTheyWere) {
       }
     EXPECT_EQ(g.SeatToPlay, onLead);
     EXPECT_EQ(g.CardsPlayed, cardsPlayed);
+    const std::vector<int> first = Figures(e, onLead);
+    e.EvaluateLeads();
+    EXPECT_EQ(Figures(e, onLead), first) << "a second evaluation of the same position differs";
 
     // The trump totals are the real trump lengths, and nothing of them in no trump.
     if (g.Trump == NoTrump) {
