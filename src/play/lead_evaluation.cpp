@@ -398,7 +398,8 @@ bool PlayEngine::OppTrumpPartnerSingleton(TSuit) const {
   const TSuitView& v = *CurrentView;
   const bool lhoShorter = v.LhoTrumpLen() < v.RhoTrumpLen();
   const int partnerOfShorterLen = lhoShorter ? v.RhoLen() : v.LhoLen();
-  // Their side must be outnumbered in trumps for the ruff to come back to us.
+  // Measured in trumps, not seats: the side with fewer trumps runs out first, so the rule
+  // holds only while their side is the shorter one.
   const bool weHoldMoreTrumps = v.LhoTrumpLen() + v.RhoTrumpLen() < v.MyTrumpLen() + v.PdTrumpLen();
   return v.Tricks < -1 && partnerOfShorterLen == 1 && weHoldMoreTrumps;
 }
