@@ -270,6 +270,21 @@ TEST_F(LeadEvaluation, TheirSureTricksFavourCashing) {
   EXPECT_EQ(V(Clubs).LeadScore, std::max(1, Base(Clubs) - 100));
 }
 
+// The trumps are worth leading when they take every trick but one.
+TEST_F(LeadEvaluation, TrumpsThatTakeAllButOneTrick) {
+  // North defends 2S holding the only trumps, A-K, and a losing heart.
+  for (const int tricksDone : {10, 9}) {
+    SCOPED_TRACE("tricks done: " + std::to_string(tricksDone));
+    Deal({{"AK.3..", ".A..", ".2..", ".4.."}, Spades, West, 2, North, tricksDone, 5});
+    e.EvaluateLeads();
+    ASSERT_EQ(V(Spades).Tricks, 2);
+    ASSERT_EQ(e.TheirSureTricks, 1);
+    ASSERT_FALSE(e.SecondWinner);
+    EXPECT_TRUE(e.TrumpVoid);  // a defender void in clubs and diamonds with trumps
+    EXPECT_EQ(V(Spades).LeadScore, std::max(1, Base(Spades) + (tricksDone == 10 ? 200 : 0)));
+  }
+}
+
 // Early in the play, with enough sure tricks for the rest, a suit that wins nothing is not led.
 TEST_F(LeadEvaluation, SureOfTheRestEarlyALosingSuitScoresOne) {
   const Position p{
