@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         SuitCase{"7..98765432.AKQJ", Hearts, 4, 3, Spades, 5, '7'},
         // Singleton ace: lo 4, hi 8 -> 4.8 -> 5; +3.
         SuitCase{"A.8765.5432.9652", Hearts, 4, 2, Spades, 8, 'A'},
+        // Singleton queen: lo 14 - 12 = 2, hi 6 -> 3.2 -> 3; +3.
+        SuitCase{"Q.8765.5432.9652", Hearts, 4, 3, Spades, 6, 'Q'},
         // Doubleton ace: lo 3, hi 7 -> 3.4 -> 3; +3.
         SuitCase{"A5.876.5432.9652", Hearts, 4, 1, Spades, 6, 'A'},
         // Doubleton king: lo 0, hi 4 -> 1.2 -> 1; tenace -9; +3.
@@ -134,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(TrumpSuit, SuitLeadScoreTest,
                              SuitCase{"J63.8765.5432.96", Spades, 4, 3, Spades, 0, '3'},
                              // Doubleton ace, second card 10 or lower: max(3, lo + 3 = 6); +3.
                              SuitCase{"A4.8765.5432.965", Spades, 4, 1, Spades, 9, 'A'},
+                             // Ace-ten still counts as a second card of 10 or lower.
+                             SuitCase{"AT.8765.5432.965", Spades, 4, 1, Spades, 9, 'A'},
                              // Doubleton ace-jack: 1; +3.
                              SuitCase{"AJ.8765.5432.965", Spades, 4, 1, Spades, 4, 'A'},
                              // Singleton: lo 9 -> 9, raised to lo + 3 = 12; +3.
