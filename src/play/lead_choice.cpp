@@ -78,6 +78,8 @@ CardWord PlayEngine::LeadCardInSuit(TSuit suit, bool allowAlt, CardWord& alterna
   const bool defender = DefenderToMove();
   const TSeat partner = PartnerOf(G.SeatToPlay);
   TopCard = HighestCardBit(mine);
+  // Nothing to lead from a void suit.
+  if (myLen == 0) return 0;
 
   // Forced picks.
   if (myLen == 1 || pdLen + v.TheirLongest == 0) return static_cast<CardWord>(suit | TopCard);

@@ -142,6 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
             ""}),
     [](const ::testing::TestParamInfo<SuitCase>& info) { return std::string(info.param.name); });
 
+TEST(LeadCardInSuit, VoidSuitGivesNoCard) {
+  LeadFixture f({true, "", "A32", "Q54", "J76"});
+  CardWord alternative = 1;
+  EXPECT_EQ(f.engine.LeadCardInSuit(Hearts, true, alternative), 0);
+  EXPECT_EQ(alternative, 0);
+}
+
 // ---- Helpers ----------------------------------------------------------------------------------
 
 TEST(LeadHelpers, LeadLowRule) {
