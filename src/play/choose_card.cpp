@@ -6,12 +6,15 @@ namespace karvane {
 void PlayEngine::ChooseCard() {
   Candidates.fill(0);
   if (G.TrickPosition == 1) {
-    LeadChoice();
+    if (!CandidateOverride || !CandidateOverride(*this)) LeadChoice();
     if (G.CardsPlayed == 0) {
-      // The opening lead comes from its own rules and is never searched.
+      // The opening lead comes from its own rules and is never searched. Those rules answer in
+      // the selected card, which belongs to the table: it is put back as it was.
+      const CardWord selected = G.SelectedCard;
       OpeningLead();
       Candidates[0] = G.SelectedCard;
       Candidates[1] = 0;
+      G.SelectedCard = selected;
     }
     return;
   }
@@ -19,7 +22,7 @@ void PlayEngine::ChooseCard() {
   RefreshView(G.SeatToPlay, G.SuitLed);
   const TSuitView& v = *CurrentView;
   if (v.MyLen() > 0) {
-    FollowSuit();
+    if (!CandidateOverride || !CandidateOverride(*this)) FollowSuit();
     return;
   }
   const TSeat partner = PartnerOf(G.SeatToPlay);
@@ -34,6 +37,7 @@ void PlayEngine::ChooseCard() {
       PdWinning = G.WinningSeat == partner;
       break;
   }
+  if (CandidateOverride && CandidateOverride(*this)) return;
   if (v.ICanRuff)
     RuffOrDiscard();
   else

@@ -93,6 +93,12 @@ class PlayEngine {
     std::int32_t TrickCounter;
   };
   std::function<bool(const TraceView&)> Trace;
+  // Test seams, empty in the program. CandidateOverride stands in for the rule set of the
+  // position (lead choice, following, ruffing or discarding): ChooseCard calls it with Candidates
+  // cleared, and when it returns true its Candidates stand. RecordAllocator makes the search's
+  // records; it may throw std::bad_alloc to stand for a full heap.
+  std::function<bool(PlayEngine&)> CandidateOverride;
+  std::function<std::unique_ptr<SearchRecord>()> RecordAllocator;
 
   // ---- Lead evaluation: totals of the last evaluation, read by later decisions ------------
   void EvaluateLeads();
@@ -231,6 +237,9 @@ class PlayEngine {
   int LowRank = 0;
   int LhoTrumpsLeft = 0, TheirTrumpsLeft = 0, PdTrumpsLeft = 0, OurTrumpsLeft = 0;
   bool RuffNow = false;
+  // Candidates 4 after a discard choice holds the best discard score, which may be negative, as
+  // its 16-bit two's complement; this reads it back.
+  static int StoredDiscardScore(CardWord slot) { return static_cast<std::int16_t>(slot); }
 
   // ---- Suit trick estimates ---------------------------------------------------------------
   static void PlayLowest(RankMask& holding, int& length);

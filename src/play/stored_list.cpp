@@ -1,14 +1,7 @@
 // Sorted store of search records.
 #include "play/stored_list.h"
 
-#include <algorithm>
-
 namespace karvane {
-
-void SearchKey::Assign(std::string_view text) {
-  Length = static_cast<std::uint8_t>(std::min(text.size(), Capacity));
-  std::copy_n(text.data(), Length, Text.data());
-}
 
 void TStoredList::Clear() { Records.clear(); }
 

@@ -19,7 +19,19 @@ class SearchKey {
   SearchKey() = default;
   explicit SearchKey(std::string_view text) { Assign(text); }
   // Longer text is cut to the capacity.
-  void Assign(std::string_view text);
+  void Assign(std::string_view text) {
+    Length = 0;
+    Append(text);
+  }
+  void Append(char c) {
+    if (Length < Capacity) Text[Length++] = c;
+  }
+  void Append(std::string_view text) {
+    for (char c : text) {
+      if (Length == Capacity) break;
+      Text[Length++] = c;
+    }
+  }
   std::string_view View() const { return {Text.data(), Length}; }
   std::size_t Size() const { return Length; }
   // Byte by byte; a proper prefix sorts first.
@@ -31,32 +43,41 @@ class SearchKey {
   std::uint8_t Length = 0;
 };
 
+// What the search knows about one position at the table: the candidates it was given and the best
+// of those played out so far.
 struct SearchRecord {
   std::array<CardWord, 5> Cand{};
   std::uint32_t Best = 0;
-  std::int8_t Depth = 0;
-  std::int8_t BestScore = 14;  // 14: no line finished yet
-  std::uint8_t Count = 0;
-  std::int8_t Tried = -1;
+  std::int8_t Depth = 0;       // cards played at the position
+  std::int8_t BestScore = 14;  // defenders' tricks from Depth to the end in the best line; 14: none
+  std::uint8_t Count = 0;      // leading non-zero candidates among the first four
+  std::int8_t Tried = -1;      // last candidate fully examined; -1: none
   bool DefenderMoves = false;
   SearchKey Key;
 };
 
+// Records sorted by key in ascending byte order. The list owns its records.
 class TStoredList {
  public:
+  // Frees every record and empties the list.
   void Clear();
+  // The count at which the search is told the list is full; the list itself goes on growing.
   void SetCapacity(std::size_t capacity);
   std::size_t Capacity() const { return CapacityLimit; }
   std::size_t Count() const { return Records.size(); }
+  bool Full() const { return Records.size() >= CapacityLimit; }
   std::string_view KeyAt(std::size_t index) const;
   SearchRecord* At(std::size_t index) const { return Records[index].get(); }
   struct FindResult {
     bool Found = false;
     std::size_t Index = 0;  // the record's index when found, else where it would go
+    friend bool operator==(const FindResult&, const FindResult&) = default;
   };
+  // A key longer than a record key is cut to that length first.
   FindResult Find(std::string_view key) const;
+  // Index must be where Find placed the record's key, which keeps the list sorted.
   void Insert(std::size_t index, std::unique_ptr<SearchRecord> record);
-  // Takes the record out of the list without freeing it; the caller owns it from then on.
+  // Takes the record out of the list; the caller owns it from then on.
   std::unique_ptr<SearchRecord> Remove(std::size_t index);
 
  private:

@@ -64,4 +64,87 @@ inline void ThrowOnFailure(PlayEngine& engine, std::string* message = nullptr) {
   engine.Fatal = [](const std::string& text) { throw PlayFailure(text); };
 }
 
+// ---- Search tests: endings and the whole play state ---------------------------------------
+
+// A hand as on a hand record, "spades.hearts.diamonds.clubs" ("AK.Q.." is the ace-king of spades
+// and the queen of hearts).
+inline void SetHand(Game& game, TSeat seat, std::string_view text) {
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t dot = text.find('.');
+    SetHolding(game, seat, static_cast<TSuit>(Spades - i), text.substr(0, dot));
+    text = dot == std::string_view::npos ? std::string_view{} : text.substr(dot + 1);
+  }
+}
+
+// The last tricks of a deal: the hands (North, East, South, West) hold the cards still out, the
+// earlier tricks are over with declarer's side holding declarerTricks, and leader is on lead.
+inline void SetUpEnding(Game& game, PlayEngine& engine,
+                        const std::array<std::string_view, 4>& hands, TSeat declarer, TStrain trump,
+                        TSeat leader, int declarerTricks) {
+  game.Declarer = declarer;
+  game.Trump = trump;
+  game.ContractLevel = 3;
+  game.ContractCall = BidCode(3, trump);
+  int cards = 0;
+  for (TSeat seat = 0; seat < 4; ++seat) {
+    SetHand(game, seat, hands[seat]);
+    for (const TSuitData& sd : game.Hands[seat].Suits) cards += sd.Length;
+  }
+  engine.SetUpPlay();
+  for (TSuit s = 0; s < 4; ++s)
+    for (int r = 2; r <= 14; ++r) {
+      bool out = false;
+      for (const THands& hand : game.Hands) out = out || hand.Suits[s].HasRank(r);
+      engine.CardsLeft[static_cast<std::size_t>(s * 13 + r - 2)] = out ? '1' : '0';
+    }
+  game.CardsPlayed = static_cast<std::uint8_t>(52 - cards);
+  game.TableCardsPlayed = game.CardsPlayed;
+  game.TricksDone = game.CardsPlayed / 4;
+  game.DeclarerTricks = declarerTricks;
+  game.SeatToPlay = game.TrickLeader = leader;
+  game.PlayRecord[game.CardsPlayed].Seat = leader;
+  game.UpdateTurn();
+}
+
+// Everything of the play state that the table and the next decision read.
+struct PlayStateSnapshot {
+  std::vector<std::int64_t> Values;
+  std::string CardsLeft;
+  friend bool operator==(const PlayStateSnapshot&, const PlayStateSnapshot&) = default;
+};
+
+inline PlayStateSnapshot SnapshotPlayState(const Game& g, const PlayEngine& e) {
+  PlayStateSnapshot s;
+  s.CardsLeft = e.CardsLeft;
+  s.Values = {g.CardsPlayed,
+              g.TableCardsPlayed,
+              g.TricksDone,
+              g.DeclarerTricks,
+              g.SeatToPlay,
+              g.TrickPosition,
+              g.TrickLeader,
+              g.SuitLed,
+              g.WinningCard,
+              g.WinningSuit,
+              g.WinningSeat,
+              g.SelectedCard,
+              g.CurrentHand - g.Hands.data(),
+              e.CurrentView - &e.Views[0][0]};
+  for (const THands& hand : g.Hands)
+    for (const TSuitData& sd : hand.Suits)
+      s.Values.insert(s.Values.end(), {sd.Holding, sd.Length, sd.DealtHolding, sd.StartLength});
+  for (int i = 0; i < g.CardsPlayed; ++i)
+    s.Values.insert(s.Values.end(), {g.PlayRecord[i].Card, g.PlayRecord[i].Seat});
+  return s;
+}
+
+// Whether the seat to play may play card: it holds it, and follows suit when it can.
+inline bool IsLegalCard(const Game& g, CardWord card) {
+  const RankMask bit = card & ~3u;
+  if (CountCards(bit) != 1) return false;
+  const THands& hand = *g.CurrentHand;
+  if ((hand.Suits[CardSuit(card)].Holding & bit) == 0) return false;
+  return g.TrickPosition == 1 || CardSuit(card) == g.SuitLed || hand.Suits[g.SuitLed].Length == 0;
+}
+
 }  // namespace karvane::testing
