@@ -356,22 +356,24 @@ TEST_F(LeadChoiceTest, AlternativeOnlyOnceTheDefendersMayTryOne) {
 }
 
 TEST_F(LeadChoiceTest, EqualScoresLeadTheHigherSuitFirst) {
-  // Hearts and diamonds are laid out alike in every hand, so they score alike.
+  // Hearts and diamonds are laid out alike in every hand, so they score alike (and well above
+  // the point where a second suit is not worth a look): hearts first, then the same card in
+  // diamonds.
   Deal(West, {{{"", "K73", "K73", ""},
                {"", "A84", "A84", ""},
                {"", "Q95", "Q95", ""},
                {"", "JT62", "JT62", ""}}});
   engine.LeadChoice();
+  EXPECT_EQ(engine.View(North, Hearts).LeadScore, engine.View(North, Diamonds).LeadScore);
   ASSERT_EQ(CardSuit(engine.Candidates[0]), Hearts) << Candidates();
-  if (engine.Candidates[1] != 0) {
-    EXPECT_EQ(engine.Candidates[1], (engine.Candidates[0] & ~3) | Diamonds) << Candidates();
-  }
+  EXPECT_EQ(engine.Candidates[1], (engine.Candidates[0] & ~3) | Diamonds) << Candidates();
+  EXPECT_EQ(engine.Candidates[2], 0) << Candidates();
 }
 
 TEST_F(LeadChoiceTest, FiveCandidatesWithTheBestSuitsAlternativeMovedBack) {
   // Late in the play (trick 7) three suits contribute and the second suit may offer an
-  // alternative too. Hearts and diamonds are alike (5 with the king as alternative), clubs a
-  // singleton. The hearts king moves behind the diamond leads.
+  // alternative too. Hearts and diamonds are alike (5 with the king as alternative) and score
+  // above the club singleton. The hearts king moves behind the diamond leads.
   Deal(West,
        {{{"8", "KQ5", "KQ5", ""},
          {"T43", "76", "76", ""},
@@ -379,6 +381,7 @@ TEST_F(LeadChoiceTest, FiveCandidatesWithTheBestSuitsAlternativeMovedBack) {
          {"J52", "A2", "A2", ""}}},
        24);
   engine.LeadChoice();
+  ASSERT_GT(engine.View(North, Hearts).LeadScore, engine.View(North, Clubs).LeadScore);
   EXPECT_EQ(Candidates(), "5H 5D KD KH 8C ");
 }
 
