@@ -170,6 +170,19 @@ TEST_F(DealtTrick, SecondHandRuffsOverTheOverruff) {
   }
 }
 
+TEST_F(DealtTrick, NoRuffWhenLhoHoldsNothingButTrumps) {
+  // East (North's LHO) threw its only club on the first trick and holds twelve trumps. South
+  // leads the ace of diamonds; East can overruff North's lone two of spades, so ruffing would
+  // be offered behind the discard, but with nothing but trumps left East must ruff anyway:
+  // North only discards. Hearts (40) are far ahead of the trump (-1): no alternative.
+  Start("N:2.AKQJT9876543.. AKQJT9876543...2 ..AKQJT98.AKQJT9 .2.765432.876543", South, Spades);
+  PlayCards(e, "3C 3H 2C AC AD 2D");
+  ASSERT_EQ(g.SeatToPlay, North);
+  EXPECT_EQ(Choose(), "4H -");
+  EXPECT_FALSE(e.RuffNow);
+  EXPECT_EQ(e.BestDiscard, 40);
+}
+
 // ---- Scores of single suits ---------------------------------------------------------------
 
 // One suit from North's point of view: own, partner's (South), LHO's (East), RHO's (West).
@@ -318,6 +331,8 @@ const ScoreCase SideSuitCases[] = {
      S, {"", "", "3", "5"}, {}, "W:4S", {}, false, true},
     {"their trump led, partner not winning", {"AKQ32", "4", "J5", "T6"}, 40,
      S, {"", "", "3", "5"}, {}, "W:4S"},
+    {"partner's trump lead, LHO still to play a trump", {"AKQ32", "4", "J5", "T6"}, 40,
+     S, {"", "", "3", ""}, {}, "S:AS W:4S"},
     {"one top, partner has entries", {"AJ432", "5", "KQ", "T9"}, 14,
      NoTrump, {}, {}, "W:AD", {.pdEntries = 2}},
     {"one top, few entries", {"AJ432", "5", "KQ", "T9"}, 30},
