@@ -239,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {.tricks = 4},
                   [](PlayEngine& e) { e.MyEntriesTotal = 1; },
                   1060},
-        // Partner void with trumps, both opponents longer in hearts than that: a ruff in the
-        // short hand, 480.
+        // Partner void with trumps, and shorter than the opponents' shortest holding in the last
+        // suit the evaluation saw: a ruff in the short hand, 480.
         ScoreCase{"RuffInShortHand",
                   {.trump = Spades,
                    .hearts = {"432", "", "KQ5", "AJ6"},
@@ -689,8 +689,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](PlayEngine& e) { e.ReachPd = true; },
                   650},
         // Shorter trumps: 100, +100 while they win tricks. Clubs run from own A-K-Q opposite a
-        // singleton before either opponent (two trumps or more, two hearts or more) can ruff, so
-        // we control trumps elsewhere: 50.
+        // singleton before either opponent, each with two trumps or more, can ruff, so we
+        // control trumps elsewhere: 50.
         ScoreCase{"ShorterTrumpsControlElsewhere",
                   {.trump = Hearts,
                    .hearts = {"Q2", "3", "AK54", "J6"},
@@ -893,8 +893,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {.tricks = -1},
                   [](PlayEngine& e) { e.MyTrumpTop = true; },
                   360},
-        // Without the top trumps partner's ruff is worth nothing here: the general score of a
-        // losing suit (partner below the ten: 100), + 7 x 0.
+        // Without a top trump in either hand, partner's ruff (their trumps as long as partner's)
+        // does not count: the general score of a losing suit (partner below the ten: 100),
+        // + 7 x 0.
         ScoreCase{"PartnerRuffWithoutTopTrumps",
                   {.trump = Spades,
                    .hearts = {"5432", "6", "AKQ", "JT987"},
