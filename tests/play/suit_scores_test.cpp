@@ -6,9 +6,8 @@
 // evaluation leaves them (trump lengths from the deal, TricksToGo from the contract) and each case
 // sets the ones its rule reads. Expected scores are worked out by hand from the decision lists.
 //
-// The positions are chosen so that every predicate of the lead evaluation the score reaches is
-// false on the cards (for instance: no opponent void in a side suit, no singleton for a drop, no
-// trumps in no trump), so the expectations do not depend on how those predicates are computed.
+// The lead evaluation's predicates (entries, drops, ruffing values, trump control) are computed
+// from the cards; where one decides a case, the case's comment says how the cards decide it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -196,7 +195,83 @@ INSTANTIATE_TEST_SUITE_P(
                    .trumps = {"5", "43", "AKQ", "2"}},
                   {.tricks = -2},
                   nullptr,
-                  250}),
+                  250},
+        // One winner, one loser, own hand the longer, the club ace an entry back: 325; +60 for
+        // own length beyond theirs with an entry.
+        ScoreCase{"WinnerThenLoserLongHand",
+                  {.hearts = {"A432", "65", "KQ7", "J98"}, .clubs = {"A", "2", "3", "4"}},
+                  {.tricks = 1, .tricks2 = -1},
+                  [](PlayEngine& e) { e.MyEntriesTotal = 1; },
+                  385},
+        // The same with partner the longer hand: 125.
+        ScoreCase{"WinnerThenLoserPartnerLonger",
+                  {.hearts = {"A32", "6543", "KQ7", "J98"}, .clubs = {"A", "2", "3", "4"}},
+                  {.tricks = 1, .tricks2 = -1},
+                  [](PlayEngine& e) { e.MyEntriesTotal = 1; },
+                  125},
+        // Partner's ace, then their king, own hand the longer but with no entries: 125.
+        ScoreCase{"WinnerThenLoserNoEntries",
+                  {.hearts = {"Q432", "A5", "K76", "J98"}},
+                  {.tricks = 1, .tricks2 = -1},
+                  nullptr,
+                  125},
+        // Without the club entry the short-trick block is passed by: 40 x 0 + 50 x -1 + 200, +60.
+        ScoreCase{"WinnerThenLoserNoEntry",
+                  {.hearts = {"A432", "65", "KQ7", "J98"}},
+                  {.tricks = 1, .tricks2 = -1},
+                  [](PlayEngine& e) { e.MyEntriesTotal = 1; },
+                  210},
+        // LHO's singleton king drops under the ace with the queen next: Tricks + 230, +30.
+        ScoreCase{"DropSingletonKing",
+                  {.hearts = {"AQ2", "543", "K", "J76"}},
+                  {.tricks = 2},
+                  nullptr,
+                  262},
+        // The same with partner void and no entries: 100 x 0 + 325, +30.
+        ScoreCase{"DropSingletonKingPartnerVoid",
+                  {.hearts = {"AQ32", "", "K", "J76"}},
+                  {.tricks = 2},
+                  nullptr,
+                  355},
+        // A singleton ace blocks partner's K-Q-x-x, with an entry elsewhere: c + 100, +60.
+        ScoreCase{"BlockingSingletonAce",
+                  {.hearts = {"A", "KQ32", "765", "J98"}},
+                  {.tricks = 4},
+                  [](PlayEngine& e) { e.MyEntriesTotal = 1; },
+                  1060},
+        // Partner void with trumps, and shorter than the opponents' shortest holding in the last
+        // suit the evaluation saw: a ruff in the short hand, 480.
+        ScoreCase{"RuffInShortHand",
+                  {.trump = Spades,
+                   .hearts = {"432", "", "KQ5", "AJ6"},
+                   .trumps = {"AK", "Q3", "54", "76"}},
+                  {},
+                  [](PlayEngine& e) { e.OppShortLast = 3; },
+                  480},
+        // Without the shortness of the last suit the ruff in the short hand does not count and
+        // partner's plain ruff with as many trumps as own hand gives 250.
+        ScoreCase{"PartnerRuffsNotShortHand",
+                  {.trump = Spades,
+                   .hearts = {"432", "", "KQ5", "AJ6"},
+                   .trumps = {"AK", "Q3", "54", "76"}},
+                  {},
+                  nullptr,
+                  250},
+        // LHO ruffs below partner, who ruffs too, with own trumps as long: 20 + 350.
+        ScoreCase{
+            "LhoRuffsBelowPartner",
+            {.trump = Spades, .hearts = {"K32", "", "", "AQJ4"}, .trumps = {"AK", "QJ", "3", "54"}},
+            {},
+            nullptr,
+            370},
+        // The same when LHO's trump is the one trick they expect in trumps: LHO's ruff is a threat,
+        // which makes partner's ruff a ruff in the short hand, 480.
+        ScoreCase{
+            "LhoRuffThreatMakesShortRuff",
+            {.trump = Spades, .hearts = {"K32", "", "", "AQJ4"}, .trumps = {"AK", "QJ", "3", "54"}},
+            {},
+            [](PlayEngine& e) { e.TheirTrumpTricks = 1; },
+            480}),
     CaseName);
 
 // ---- LosingSuitScore ---------------------------------------------------------------------------
@@ -264,20 +339,32 @@ INSTANTIATE_TEST_SUITE_P(
                    .trumps = {"AKQJ", "T9", "32", "54"}},
                   {.tricks = -2, .tricks2 = 1, .finesse = -1},
                   nullptr,
-                  5}),
+                  5},
+        // Partner's K-Q-J-T-9 after their ace, partner reached by the club ace while own hand has
+        // no way in: 400.
+        ScoreCase{"PartnerLongSuitWithEntry",
+                  {.hearts = {"32", "KQJT9", "A54", "76"}, .clubs = {"2", "A", "3", "4"}},
+                  {.tricks = -1, .tricks2 = 4},
+                  nullptr,
+                  400},
+        // Without the club entry: 30 x -1 + 20 x 4 + 130.
+        ScoreCase{"PartnerLongSuitNoEntry",
+                  {.hearts = {"32", "KQJT9", "A54", "76"}},
+                  {.tricks = -1, .tricks2 = 4},
+                  nullptr,
+                  180}),
     CaseName);
 
-// The same -120 in no trump is halved to -60 and falls back to the fallback score, which is never
-// below 1.
+// The same -120 in no trump is halved to -60 and falls back to the fallback score: own queen and
+// RHO's ace both above the ten with the queen's mask under twice the ace's, 50, halved for the
+// bad finesse.
 TEST(LosingSuitScore, FallsBackBelowOne) {
   ScoreFixture f(ScoreCase{"Fallback",
                            {.hearts = {"Q32", "54", "J6", "AK7"}},
                            {.tricks = -2, .tricks2 = 1, .finesse = -1},
                            nullptr,
                            0});
-  const int score = f.engine.LosingSuitScore(Hearts);
-  EXPECT_GE(score, 1);
-  EXPECT_EQ(score, f.engine.FallbackScore(Hearts));
+  EXPECT_EQ(f.engine.LosingSuitScore(Hearts), 25);
 }
 
 // ---- DefenderSideScore -------------------------------------------------------------------------
@@ -378,8 +465,8 @@ INSTANTIATE_TEST_SUITE_P(
                     e.ReachPd = true;
                   },
                   1400},
-        // LHO ruffs, RHO holds the tops but reaches nothing: past every rule to
-        // 100 x Finesse + 150 = 50, then min(60, half) for the bad finesse.
+        // LHO ruffs, RHO holds the tops and is reached through LHO's low spade to RHO's ace, so
+        // no rule fires: 100 x Finesse + 150 = 50, then min(60, half) for the bad finesse.
         ScoreCase{"BadFinesseHalved",
                   {.trump = Spades,
                    .defending = true,
@@ -387,7 +474,37 @@ INSTANTIATE_TEST_SUITE_P(
                    .trumps = {"3", "4", "2", "A"}},
                   {.tricks = -2, .finesse = -1},
                   nullptr,
-                  25}),
+                  25},
+        // LHO, shorter in trumps, ruffs with the bare ace over every trump of ours and RHO's: 400.
+        ScoreCase{"LhoRuffsWithBareAce",
+                  {.trump = Spades,
+                   .defending = true,
+                   .hearts = {"K32", "Q54", "", "AJ76"},
+                   .trumps = {"2", "3", "A", "KQ4"}},
+                  {},
+                  nullptr,
+                  400},
+        // LHO ruffs but the opponents' trumps are as long: not LHO's ruff first; RHO's ace is
+        // reached through the spades, so the last rule gives 100 x 0 + 150.
+        ScoreCase{"LhoRuffsEqualTrumps",
+                  {.trump = Spades,
+                   .defending = true,
+                   .hearts = {"K32", "Q54", "", "AJ76"},
+                   .trumps = {"2", "3", "A5", "KQ"}},
+                  {},
+                  nullptr,
+                  150},
+        // They run hearts from LHO's A-K-Q, RHO (reached by the club ace) has one heart, and
+        // their side, LHO the shorter, holds fewer trumps than ours: 275.
+        ScoreCase{"TheyRunIntoOurTrumps",
+                  {.trump = Spades,
+                   .defending = true,
+                   .hearts = {"32", "54", "AKQ", "J"},
+                   .trumps = {"AKQ", "JT9", "2", "43"},
+                   .clubs = {"3", "4", "2", "A"}},
+                  {.tricks = -3},
+                  nullptr,
+                  275}),
     CaseName);
 
 // ---- DefenderTrumpScore ------------------------------------------------------------------------
@@ -436,21 +553,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {.trump = Hearts, .defending = true, .hearts = {"AK2", "QJ", "43", "65"}},
                   {},
                   nullptr,
-                  100}),
+                  100},
+        // Partner void in trumps, both opponents with two: 300, then 50 for own queen over their
+        // second card (the five); doubled as both opponents hold trumps.
+        ScoreCase{"PartnerVoidInTrumps",
+                  {.trump = Hearts, .defending = true, .hearts = {"AQ2", "", "K3", "54"}},
+                  {},
+                  nullptr,
+                  100},
+        // The same with LHO's singleton king over RHO's trumps: 300 stands, doubled.
+        ScoreCase{"SingletonOverRho",
+                  {.trump = Hearts, .defending = true, .hearts = {"AQ2", "", "K", "543"}},
+                  {},
+                  nullptr,
+                  600}),
     CaseName);
-
-// Partner void in trumps, both opponents with two: 300, then 50 for the second card over theirs;
-// the doubling for both opponents holding applies (both always hold cards on this path).
-TEST(DefenderTrumpScore, PartnerVoidInTrumps) {
-  ScoreFixture f(ScoreCase{"PartnerVoid",
-                           {.trump = Hearts, .defending = true, .hearts = {"AQ2", "", "K3", "54"}},
-                           {},
-                           nullptr,
-                           0});
-  f.engine.CurrentView = &f.engine.View(North, Hearts);
-  const int factor = f.engine.BothOppsHold() ? 2 : 1;
-  EXPECT_EQ(f.engine.DefenderTrumpScore(Hearts), 50 * factor);
-}
 
 // ---- DefenderSuitScore -------------------------------------------------------------------------
 
@@ -570,7 +687,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {.trump = Hearts, .hearts = {"AK2", "Q3", "", ""}},
                   {.tricks = 3},
                   [](PlayEngine& e) { e.ReachPd = true; },
-                  650}),
+                  650},
+        // Shorter trumps: 100, +100 while they win tricks. Clubs run from own A-K-Q opposite a
+        // singleton before either opponent, each with two trumps or more, can ruff, so we
+        // control trumps elsewhere: 50.
+        ScoreCase{"ShorterTrumpsControlElsewhere",
+                  {.trump = Hearts,
+                   .hearts = {"Q2", "3", "AK54", "J6"},
+                   .clubs = {"AKQ", "2", "43", "65"}},
+                  {.tricks = -2},
+                  nullptr,
+                  50},
+        // Without the clubs: 200.
+        ScoreCase{"ShorterTrumps",
+                  {.trump = Hearts, .hearts = {"Q2", "3", "AK54", "J6"}},
+                  {.tricks = -2},
+                  nullptr,
+                  200}),
     CaseName);
 
 // In no trump there is no trump suit to score.
@@ -714,7 +847,77 @@ INSTANTIATE_TEST_SUITE_P(
             {.trump = Spades, .hearts = {"A2", "3", "", "KQ4"}, .trumps = {"AKQ", "J", "5", "6"}},
             {.tricks = -1},
             [](PlayEngine& e) { e.TheirTrumpTricks = 1; },
-            450}),
+            450},
+        // Partner's doubleton is shorter than their shortest in the last suit and partner's
+        // trumps are the shorter: a ruff in the short hand, 500.
+        ScoreCase{"WinnersRuffInShortHand",
+                  {.trump = Spades,
+                   .hearts = {"AK32", "54", "QJ", "T9876"},
+                   .trumps = {"AKQ", "J2", "43", "65"}},
+                  {.tricks = 2},
+                  [](PlayEngine& e) { e.OppShortLast = 3; },
+                  500},
+        // Without that shortness: 200 x 0 + 275 (nobody holds a single heart, so no halving).
+        ScoreCase{"WinnersNoRuffInShortHand",
+                  {.trump = Spades,
+                   .hearts = {"AK32", "54", "QJ", "T9876"},
+                   .trumps = {"AKQ", "J2", "43", "65"}},
+                  {.tricks = 2},
+                  nullptr,
+                  275},
+        // LHO holds a single heart and we hold the longer trumps with no trump control elsewhere:
+        // 275 halved.
+        ScoreCase{"WinnersOpponentSingletonHalved",
+                  {.trump = Spades,
+                   .hearts = {"AK2", "543", "Q", "JT9876"},
+                   .trumps = {"AKQ", "J2", "43", "65"}},
+                  {.tricks = 2},
+                  nullptr,
+                  137},
+        // The same with own A-K-Q of clubs opposite partner's void: clubs can be cashed before a
+        // ruff, so trumps are controlled elsewhere and 275 stands.
+        ScoreCase{"WinnersOpponentSingletonControlElsewhere",
+                  {.trump = Spades,
+                   .hearts = {"AK2", "543", "Q", "JT9876"},
+                   .trumps = {"AKQ", "J2", "43", "65"},
+                   .clubs = {"AKQ", "", "43", "65"}},
+                  {.tricks = 2},
+                  nullptr,
+                  275},
+        // Partner's singleton with two trumps, own trumps on top: TrumpAdjust(200) = 200 + 150
+        // (partner's trumps the shorter) + 10.
+        ScoreCase{"PartnerRuffValue",
+                  {.trump = Spades,
+                   .hearts = {"5432", "6", "AKQ", "JT987"},
+                   .trumps = {"AKQ", "32", "54", "76"}},
+                  {.tricks = -1},
+                  [](PlayEngine& e) { e.MyTrumpTop = true; },
+                  360},
+        // Without a top trump in either hand, partner's ruff (their trumps as long as partner's)
+        // does not count: the general score of a losing suit (partner below the ten: 100),
+        // + 7 x 0.
+        ScoreCase{"PartnerRuffWithoutTopTrumps",
+                  {.trump = Spades,
+                   .hearts = {"5432", "6", "AKQ", "JT987"},
+                   .trumps = {"AKQ", "32", "54", "76"}},
+                  {.tricks = -1},
+                  nullptr,
+                  100},
+        // Slam in sight, no trumps out, partner void in hearts with the shorter trumps: 300.
+        ScoreCase{
+            "SlamInSightPartnerRuffs",
+            {.trump = Spades, .hearts = {"432", "", "K65", "QJ7"}, .trumps = {"AKQ", "2", "", ""}},
+            {.tricks = -1},
+            [](PlayEngine& e) { e.SureTricks = 12; },
+            300},
+        // The same with partner's trumps the longer and partner's trumps at least their length
+        // here, which is below ours: 250.
+        ScoreCase{
+            "SlamInSightLongerTrumpsOpposite",
+            {.trump = Spades, .hearts = {"5432", "", "K6", "Q7"}, .trumps = {"AK", "QJ2", "", ""}},
+            {.tricks = -1},
+            [](PlayEngine& e) { e.SureTricks = 12; },
+            250}),
     CaseName);
 
 // The finesse is set aside only while trump control is tested.
