@@ -270,6 +270,24 @@ TEST_F(LeadEvaluation, TheirSureTricksFavourCashing) {
   EXPECT_EQ(V(Clubs).LeadScore, std::max(1, Base(Clubs) - 100));
 }
 
+// The same race with spades trumps: a suit partner can ruff counts as a winner. North declares
+// with two tricks to play; their diamond A-K take both (partner's 3-2 cannot ruff them), North
+// holds the heart ace. Clubs: North's 2 against the A-K and queen, partner void.
+TEST_F(LeadEvaluation, TheirSureTricksPartnersRuffCountsAsAWinner) {
+  for (const bool partnerHasTrump : {true, false}) {
+    SCOPED_TRACE(partnerHasTrump ? "partner holds a trump" : "partner holds no trump");
+    const char* south = partnerHasTrump ? "5.4.32." : ".4.32.";
+    Deal({{".A..2", ".2.AK.AK", south, ".3.QJ.Q"}, Spades, North, 1, North, 11, 4});
+    e.EvaluateLeads();
+    ASSERT_EQ(e.TheirSureTricks, partnerHasTrump ? 2 : 4);
+    ASSERT_EQ(e.SideSureTricks, 1);
+    ASSERT_FALSE(e.SecondWinner);
+    ASSERT_EQ(V(Clubs).PdCanRuff, partnerHasTrump);
+    EXPECT_EQ(V(Clubs).LeadScore, std::max(1, Base(Clubs) + (partnerHasTrump ? 200 : -100)));
+    EXPECT_EQ(V(Hearts).LeadScore, std::max(1, Base(Hearts) + 200));
+  }
+}
+
 // The trumps are worth leading when they take every trick but one.
 TEST_F(LeadEvaluation, TrumpsThatTakeAllButOneTrick) {
   // North defends 2S holding the only trumps, A-K, and a losing heart.
