@@ -270,6 +270,24 @@ TEST_F(LeadEvaluation, TheirSureTricksFavourCashing) {
   EXPECT_EQ(V(Clubs).LeadScore, std::max(1, Base(Clubs) - 100));
 }
 
+// The same race with spades trumps: a suit partner can ruff counts as a winner. North declares
+// with two tricks to play; their diamond A-K take both (partner's 3-2 cannot ruff them), North
+// holds the heart ace. Clubs: North's 2 against the A-K and queen, partner void.
+TEST_F(LeadEvaluation, TheirSureTricksPartnersRuffCountsAsAWinner) {
+  for (const bool partnerHasTrump : {true, false}) {
+    SCOPED_TRACE(partnerHasTrump ? "partner holds a trump" : "partner holds no trump");
+    const char* south = partnerHasTrump ? "5.4.32." : ".4.32.";
+    Deal({{".A..2", ".2.AK.AK", south, ".3.QJ.Q"}, Spades, North, 1, North, 11, 4});
+    e.EvaluateLeads();
+    ASSERT_EQ(e.TheirSureTricks, partnerHasTrump ? 2 : 4);
+    ASSERT_EQ(e.SideSureTricks, 1);
+    ASSERT_FALSE(e.SecondWinner);
+    ASSERT_EQ(V(Clubs).PdCanRuff, partnerHasTrump);
+    EXPECT_EQ(V(Clubs).LeadScore, std::max(1, Base(Clubs) + (partnerHasTrump ? 200 : -100)));
+    EXPECT_EQ(V(Hearts).LeadScore, std::max(1, Base(Hearts) + 200));
+  }
+}
+
 // The trumps are worth leading when they take every trick but one.
 TEST_F(LeadEvaluation, TrumpsThatTakeAllButOneTrick) {
   // North defends 2S holding the only trumps, A-K, and a losing heart.
@@ -297,6 +315,142 @@ TEST_F(LeadEvaluation, SureOfTheRestEarlyALosingSuitScoresOne) {
   EXPECT_EQ(V(Clubs).LeadScore, 1);
   EXPECT_EQ(V(Diamonds).LeadScore, -1000);
 }
+
+// Partner's winners in a suit where own cards lie below theirs lose 100 when own hand, not
+// partner's, holds the entries. No trump, North declares 3NT with two tricks of four taken.
+// Hearts: own 2 opposite partner's A-K-Q against 5-4-3 and 7-6, three tricks; the singleton
+// under three tricks with the opponents' spades two-two makes the declarer's score 450.
+// Diamonds A-K opposite 3-2: two entries to whichever hand holds the ace-king.
+TEST_F(LeadEvaluation, PartnersWinnersCutWhenTheEntriesAreOwn) {
+  struct Case {
+    const char* north;
+    const char* south;
+    int hearts;
+  };
+  for (const Case& c : {Case{".2.AK.", ".AKQ.32.", 350}, Case{".2.32.", ".AKQ.AK.", 450}}) {
+    SCOPED_TRACE(c.north);
+    Deal({{c.north, "AK.543.54.", c.south, "QJ.76.76."}, NoTrump, North, 3, North, 4, 2});
+    e.EvaluateLeads();
+    ASSERT_EQ(V(Hearts).Tricks, 3);
+    ASSERT_EQ(e.SureTricks, 5);
+    ASSERT_EQ(e.TheirSureTricks, 2);
+    EXPECT_EQ(Base(Hearts), 450);
+    EXPECT_EQ(V(Hearts).LeadScore, c.hearts);
+  }
+}
+
+// A defender in a contract above 3S gains 300 for a suit that takes the tricks still needed.
+// Spades trumps held by the opponents; North's hearts A-K opposite the 2 against 4-3 and 6-5
+// take two tricks; nine tricks played.
+TEST_F(LeadEvaluation, DefenderAgainstAHighContractCashesTheSettingTricks) {
+  struct Case {
+    int level;
+    int declarerTricks;
+    int hearts;
+  };
+  for (const Case& c : {Case{4, 7, 1000},    // two to beat 4S: 400 + 300, and 300 more
+                        Case{3, 6, 700},     // two to beat 3S: the contract is not high enough
+                        Case{4, 8, 400}}) {  // three to beat 4S: the two tricks are not enough
+    SCOPED_TRACE(std::to_string(c.level) + "S, declarer with " + std::to_string(c.declarerTricks));
+    Deal({{".AK..", "32.43..", ".2..", "AK.65.."},
+          Spades,
+          West,
+          c.level,
+          North,
+          9,
+          c.declarerTricks});
+    e.EvaluateLeads();
+    ASSERT_EQ(V(Hearts).Tricks, 2);
+    ASSERT_EQ(e.TheirSureTricks, 2);
+    ASSERT_EQ(e.TheirTrumpLen, 2);  // no fourth pass
+    EXPECT_EQ(V(Hearts).LeadScore, c.hearts);
+  }
+}
+
+// The fourth pass (nobody against us holds a trump): cashing bonuses on top of the suit scores.
+// No trump unless stated, North declares 3NT after nine tricks. Hearts: North's A-K against
+// 3-2 and 5-4 (or 4-3 and 6-5 when partner holds the two), two tricks.
+struct FourthPassCase {
+  const char* name;
+  Position position;
+  TSuit suit;
+  int bonus;
+};
+
+class FourthPass : public LeadEvaluation, public ::testing::WithParamInterface<FourthPassCase> {};
+
+TEST_P(FourthPass, AddsItsBonusToTheSuitScore) {
+  const FourthPassCase& c = GetParam();
+  Deal(c.position);
+  e.EvaluateLeads();
+  ASSERT_EQ(e.TheirTrumpLen, 0);
+  ASSERT_FALSE(e.SecondWinner);
+  ASSERT_GE(V(c.suit).Finesse, 0);
+  EXPECT_EQ(V(c.suit).LeadScore, std::max(1, Base(c.suit)) + c.bonus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, FourthPass,
+    ::testing::Values(
+        // Partner void: winners in own hand with no entry to it; 275 + 220.
+        FourthPassCase{"WinnersWithoutAnEntry",
+                       {{".AK..", ".32..", "...", ".54.."}, NoTrump, North, 3, North, 9, 6},
+                       Hearts,
+                       220},
+        // Partner's two gives own hand an entry; the two sure tricks are the two still
+        // needed: 275 + 200.
+        FourthPassCase{"WinnersThatMakeTheContract",
+                       {{".AK..", ".43..", ".2..", ".65.."}, NoTrump, North, 3, North, 9, 7},
+                       Hearts,
+                       200},
+        // Three still needed: nothing.
+        FourthPassCase{"WinnersShortOfTheContract",
+                       {{".AK..", ".43..", ".2..", ".65.."}, NoTrump, North, 3, North, 9, 6},
+                       Hearts,
+                       0},
+        // Diamonds K-Q opposite 3-2 against 6-5 and West's A-4: one lost, then one won. With one
+        // trick needed beyond the two sure ones: 165 + 50.
+        FourthPassCase{
+            "OneTrickShortAndTheSuitGivesOne",
+            {{".AK.KQ.", ".43.65.", ".2.32.", ".65.A4."}, NoTrump, North, 3, North, 9, 6},
+            Diamonds,
+            50},
+        FourthPassCase{
+            "OneTrickShortTheWinnersDoNotHelp",
+            {{".AK.KQ.", ".43.65.", ".2.32.", ".65.A4."}, NoTrump, North, 3, North, 9, 6},
+            Hearts,
+            0},
+        // Spades: partner's A-Q-10 over East's king, a finesse for two of three tricks. The
+        // finesse the short hand must take keeps the bonus from the suits without one, ...
+        FourthPassCase{
+            "FinesseElsewhereNoBonus",
+            {{"432.AK..", "K65.43..", "AQT.2..", "987.65.."}, NoTrump, North, 3, North, 9, 7},
+            Hearts,
+            0},
+        // ... but not from the finesse suit itself.
+        FourthPassCase{
+            "TheFinesseSuitKeepsItsBonus",
+            {{"432.AK..", "K65.43..", "AQT.2..", "987.65.."}, NoTrump, North, 3, North, 9, 7},
+            Spades,
+            200},
+        // Spades trumps, North defends 2S holding the only trump and void in clubs and
+        // diamonds; partner's A-K of hearts make three sure tricks, the three needed: 200, and
+        // 150 for partner's tops while North can ruff.
+        FourthPassCase{"PartnersTopsWithAVoidToRuff",
+                       {{"A.32..", ".54..", ".AK..", ".76.."}, Spades, West, 2, North, 9, 6},
+                       Hearts,
+                       350},
+        // Partner holds the trump: North has no ruff.
+        FourthPassCase{"PartnersTopsPartnerHoldsTheTrump",
+                       {{".32..", ".54..", "A.AK..", ".76.."}, Spades, West, 2, North, 9, 6},
+                       Hearts,
+                       200},
+        // North's own tops: nothing for the void.
+        FourthPassCase{"OwnTopsWithAVoidToRuff",
+                       {{"A.AK..", ".54..", ".32..", ".76.."}, Spades, West, 2, North, 9, 6},
+                       Hearts,
+                       200}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Hearts trumps, North on lead for declarer South in 4H after nine tricks. Trumps K-Q-3 / 2
 // against the single ace and 4: one loser, then two winners. Clubs A-3-2 opposite partner's
