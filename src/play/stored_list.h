@@ -2,8 +2,10 @@
 // in a vector sorted by key so a position is found by binary search.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -26,11 +28,12 @@ class SearchKey {
   void Append(char c) {
     if (Length < Capacity) Text[Length++] = c;
   }
+  // One block copy: the search makes a key for every simulated card.
   void Append(std::string_view text) {
-    for (char c : text) {
-      if (Length == Capacity) break;
-      Text[Length++] = c;
-    }
+    const std::size_t n = std::min(text.size(), Capacity - Length);
+    if (n == 0) return;
+    std::memcpy(Text.data() + Length, text.data(), n);
+    Length = static_cast<std::uint8_t>(Length + n);
   }
   std::string_view View() const { return {Text.data(), Length}; }
   std::size_t Size() const { return Length; }

@@ -129,9 +129,12 @@ TEST_P(WholeEngine, PlaysEveryDealLegallyWithoutDisturbingTheState) {
     if (::testing::Test::HasFailure()) return;
     searched += result.Records;
   }
-  // With several candidates everywhere the search ran at real positions.
+  // With several candidates everywhere the search ran at real positions; the rule sets too give
+  // the search more than one candidate now and then.
   if (run.scripted) {
     EXPECT_GT(searched, run.deals * 20);
+  } else {
+    EXPECT_GT(searched, run.deals);
   }
 }
 
