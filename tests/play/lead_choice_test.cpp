@@ -115,6 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
         SuitCase{"DeclarerAceKingLeadsAce", {false, "AK72", "863", "QJ5", "T94"}, true, "A", ""},
         SuitCase{"DefenderSolidSuitLeadsKing", {true, "AKQ2", "543", "76", "98"}, true, "K", ""},
         SuitCase{"DeclarerSolidSuitLeadsAce", {false, "AKQ2", "543", "76", "98"}, true, "A", ""},
+        // Partner is void with trumps and their queen-jack stand third. With the choice firm
+        // (no alternatives) the ruff lead is the top card itself, the ace: the king rule does not
+        // reach it. Left open, the high card of ace-king goes, which a defender makes the king.
+        SuitCase{"DefenderRuffLeadFromAceKingIsTheAce",
+                 {true, "AK2", "", "Q54", "J76", Spades, {"", "73", "", "A9"}},
+                 false,
+                 "A",
+                 ""},
+        SuitCase{"DefenderAceKingOpenChoiceLeadsKing",
+                 {true, "AK2", "", "Q54", "J76", Spades, {"", "73", "", "A9"}},
+                 true,
+                 "K",
+                 ""},
         // All below their top three: low, and the 2 goes up the run to the 3.
         SuitCase{"LowCardFromTheTopOfItsRun", {true, "932", "876", "AKQ", "JT54"}, true, "3", ""},
         // King-queen over LHO: the low card (the third-highest, above both opponents' thirds)
