@@ -3,6 +3,7 @@
 // allocations made while a CountAllocations scope is open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <random>
@@ -80,6 +81,44 @@ TEST(NoAllocation, PlayRefreshEstimateAndTakeBack) {
     }
     EXPECT_EQ(allocations, 0) << "trump " << int{trump};
     EXPECT_EQ(g.DeclarerTricks, 0);
+  }
+}
+
+// The rule sets run at every simulated card of a search, so they may not allocate either; a whole
+// decision may allocate only the one record it keeps for its position (the record list's room is
+// reserved when the search is reset).
+TEST(NoAllocation, CardChoiceAndSearch) {
+  for (TStrain trump : {NoTrump, Hearts, Diamonds}) {
+    for (int skill : {1, 4, 10}) {
+      Game g;
+      PlayEngine e(g);
+      testing::ThrowOnFailure(e);
+      g.DealText = Deal;
+      g.LoadDeal();
+      g.Declarer = West;
+      g.Trump = trump;
+      g.ContractLevel = 3;
+      e.SetUpPlay(skill);
+      long choiceAllocations = 0, mostPerDecision = 0;
+      while (g.CardsPlayed < 52) {
+        e.StartTrickSearch();
+        {
+          CountAllocations scope;
+          e.ChooseCard();
+          choiceAllocations += allocations;
+        }
+        int score = 0;
+        CardWord card = 0;
+        {
+          CountAllocations scope;
+          card = e.GetCard(score);
+          mostPerDecision = std::max(mostPerDecision, allocations);
+        }
+        e.PlayCard(card);
+      }
+      EXPECT_EQ(choiceAllocations, 0) << "trump " << int{trump} << " skill " << skill;
+      EXPECT_LE(mostPerDecision, 1) << "trump " << int{trump} << " skill " << skill;
+    }
   }
 }
 
