@@ -518,32 +518,6 @@ TEST(ScoreByTops, Branches) {
 
 // ---- Random positions -------------------------------------------------------------------------
 
-void DealRandomly(Game& g, std::mt19937& random) {
-  std::array<int, 52> deck{};
-  for (int i = 0; i < 52; ++i) deck[i] = i;
-  std::shuffle(deck.begin(), deck.end(), random);
-  for (auto& hand : g.Hands)
-    for (auto& sd : hand.Suits) sd.Holding = sd.DealtHolding = 0;
-  for (int i = 0; i < 52; ++i) {
-    auto& sd = g.Hands[i / 13].Suits[deck[i] / 13];
-    sd.Holding |= static_cast<RankMask>(1 << (deck[i] % 13 + 2));
-    sd.DealtHolding = sd.Holding;
-  }
-  for (auto& hand : g.Hands) hand.Evaluate();
-}
-
-CardWord RandomLegalCard(const Game& g, std::mt19937& random) {
-  std::vector<CardWord> cards;
-  const THands& hand = *g.CurrentHand;
-  const bool mustFollow = g.TrickPosition != 1 && hand.Suits[g.SuitLed].Length > 0;
-  for (TSuit s = 0; s < 4; ++s) {
-    if (mustFollow && s != g.SuitLed) continue;
-    for (int r = 2; r <= 14; ++r)
-      if (hand.Suits[s].HasRank(r)) cards.push_back(MakeCard(r, s));
-  }
-  return cards[std::uniform_int_distribution<size_t>(0, cards.size() - 1)(random)];
-}
-
 std::vector<std::int32_t> Snapshot(const Game& g) {
   std::vector<std::int32_t> state{g.CardsPlayed, g.SeatToPlay, g.TrickPosition, g.WinningCard,
                                   g.WinningSeat, g.TricksDone, g.DeclarerTricks};
@@ -559,7 +533,7 @@ TEST(DiscardInvariant, RandomVoidPositions) {
     Game g;
     PlayEngine e(g);
     testing::ThrowOnFailure(e);
-    DealRandomly(g, random);
+    testing::DealRandomly(g, random);
     g.Declarer = static_cast<TSeat>(random() % 4);
     g.Trump = static_cast<TStrain>(random() % 5);
     g.ContractLevel = static_cast<std::uint8_t>(1 + random() % 7);
@@ -595,7 +569,7 @@ TEST(DiscardInvariant, RandomVoidPositions) {
         ++(ruff ? ruffs : discards);
         ++positions;
       }
-      e.PlayCard(RandomLegalCard(g, random));
+      e.PlayCard(testing::RandomLegalCard(g, random));
     }
   }
   // The positions met both choices, with and without an alternative.

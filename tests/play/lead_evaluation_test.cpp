@@ -958,32 +958,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Random positions ----------------------------------------------------------------------
 
-CardWord RandomLegalCard(const Game& g, std::mt19937& random) {
-  std::vector<CardWord> cards;
-  const THands& hand = *g.CurrentHand;
-  const bool mustFollow = g.TrickPosition != 1 && hand.Suits[g.SuitLed].Length > 0;
-  for (TSuit s = 0; s < 4; ++s) {
-    if (mustFollow && s != g.SuitLed) continue;
-    for (int r = 2; r <= 14; ++r)
-      if (hand.Suits[s].HasRank(r)) cards.push_back(MakeCard(r, s));
-  }
-  return cards[std::uniform_int_distribution<size_t>(0, cards.size() - 1)(random)];
-}
-
-void DealRandomly(Game& g, std::mt19937& random) {
-  std::array<int, 52> deck{};
-  for (int i = 0; i < 52; ++i) deck[i] = i;
-  std::shuffle(deck.begin(), deck.end(), random);
-  for (auto& hand : g.Hands)
-    for (auto& sd : hand.Suits) sd.Holding = sd.DealtHolding = 0;
-  for (int i = 0; i < 52; ++i) {
-    auto& sd = g.Hands[i / 13].Suits[deck[i] / 13];
-    sd.Holding |= static_cast<RankMask>(1 << (deck[i] % 13 + 2));
-    sd.DealtHolding = sd.Holding;
-  }
-  for (auto& hand : g.Hands) hand.Evaluate();
-}
-
 // Everything an evaluation leaves for the decisions after it.
 std::vector<int> Figures(const PlayEngine& e, TSeat seat) {
   std::vector<int> f{e.SureTricks,      e.TheirSureTricks, e.SideSureTricks,   e.TrumpTricksOurs,
@@ -1003,14 +977,14 @@ TEST(LeadEvaluationRandom, EverySuitHeldScoresTheHandsStayAndAgainGivesTheSame) 
     Game g;
     PlayEngine e(g);
     testing::ThrowOnFailure(e);
-    DealRandomly(g, random);
+    testing::DealRandomly(g, random);
     g.ContractLevel = static_cast<std::uint8_t>(1 + random() % 7);
     g.Trump = static_cast<TStrain>(random() % 5);
     g.ContractCall = BidCode(g.ContractLevel, g.Trump);
     g.Declarer = static_cast<TSeat>(random() % 4);
     e.SetUpPlay();
     const int tricks = static_cast<int>(random() % 13);
-    for (int i = 0; i < 4 * tricks; ++i) e.PlayCard(RandomLegalCard(g, random));
+    for (int i = 0; i < 4 * tricks; ++i) e.PlayCard(testing::RandomLegalCard(g, random));
     SCOPED_TRACE("deal " + std::to_string(deal) + ", trump " + std::to_string(g.Trump) +
                  ", after " + std::to_string(tricks) + " tricks");
 

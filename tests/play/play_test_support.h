@@ -2,10 +2,13 @@
 // handler throws, so an impossible play state can be observed.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game.h"
 #include "play/play_engine.h"
@@ -145,6 +148,36 @@ inline bool IsLegalCard(const Game& g, CardWord card) {
   const THands& hand = *g.CurrentHand;
   if ((hand.Suits[CardSuit(card)].Holding & bit) == 0) return false;
   return g.TrickPosition == 1 || CardSuit(card) == g.SuitLed || hand.Suits[g.SuitLed].Length == 0;
+}
+
+// ---- Random positions ---------------------------------------------------------------------
+
+// Deals the 52 cards at random into the four hands, as dealt.
+inline void DealRandomly(Game& g, std::mt19937& random) {
+  std::array<int, 52> deck{};
+  for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
+  std::shuffle(deck.begin(), deck.end(), random);
+  for (auto& hand : g.Hands)
+    for (auto& sd : hand.Suits) sd.Holding = sd.DealtHolding = 0;
+  for (std::size_t i = 0; i < 52; ++i) {
+    auto& sd = g.Hands[i / 13].Suits[static_cast<std::size_t>(deck[i] / 13)];
+    sd.Holding |= static_cast<RankMask>(1u << (deck[i] % 13 + 2));
+    sd.DealtHolding = sd.Holding;
+  }
+  for (auto& hand : g.Hands) hand.Evaluate();
+}
+
+// A random card the seat to play may play: of the suit led when it holds one.
+inline CardWord RandomLegalCard(const Game& g, std::mt19937& random) {
+  std::vector<CardWord> cards;
+  const THands& hand = *g.CurrentHand;
+  const bool mustFollow = g.TrickPosition != 1 && hand.Suits[g.SuitLed].Length > 0;
+  for (TSuit s = 0; s < 4; ++s) {
+    if (mustFollow && s != g.SuitLed) continue;
+    for (int r = 2; r <= 14; ++r)
+      if (hand.Suits[s].HasRank(r)) cards.push_back(MakeCard(r, s));
+  }
+  return cards[std::uniform_int_distribution<std::size_t>(0, cards.size() - 1)(random)];
 }
 
 }  // namespace karvane::testing

@@ -16,33 +16,6 @@
 namespace karvane {
 namespace {
 
-// A random card the seat to play may play: of the suit led when it holds one.
-CardWord RandomLegalCard(const Game& g, std::mt19937& random) {
-  std::vector<CardWord> cards;
-  const THands& hand = *g.CurrentHand;
-  const bool mustFollow = g.TrickPosition != 1 && hand.Suits[g.SuitLed].Length > 0;
-  for (TSuit s = 0; s < 4; ++s) {
-    if (mustFollow && s != g.SuitLed) continue;
-    for (int r = 2; r <= 14; ++r)
-      if (hand.Suits[s].HasRank(r)) cards.push_back(MakeCard(r, s));
-  }
-  return cards[std::uniform_int_distribution<size_t>(0, cards.size() - 1)(random)];
-}
-
-void DealRandomly(Game& g, std::mt19937& random) {
-  std::array<int, 52> deck{};
-  for (int i = 0; i < 52; ++i) deck[i] = i;
-  std::shuffle(deck.begin(), deck.end(), random);
-  for (auto& hand : g.Hands)
-    for (auto& sd : hand.Suits) sd.Holding = sd.DealtHolding = 0;
-  for (int i = 0; i < 52; ++i) {
-    auto& sd = g.Hands[i / 13].Suits[deck[i] / 13];
-    sd.Holding |= static_cast<RankMask>(1 << (deck[i] % 13 + 2));
-    sd.DealtHolding = sd.Holding;
-  }
-  for (auto& hand : g.Hands) hand.Evaluate();
-}
-
 using Snapshot = std::vector<std::int64_t>;
 
 // Everything a decision may read at a trick boundary.
@@ -81,7 +54,7 @@ TEST(TakeBackInvariant, EveryTrickBoundaryComesBackUnchanged) {
     Game g;
     PlayEngine e(g);
     testing::ThrowOnFailure(e);
-    DealRandomly(g, random);
+    testing::DealRandomly(g, random);
     g.Declarer = static_cast<TSeat>(random() & 3);
     g.Trump = static_cast<TStrain>(random() % 5);
     g.ContractLevel = 4;
@@ -94,12 +67,12 @@ TEST(TakeBackInvariant, EveryTrickBoundaryComesBackUnchanged) {
     while (g.CardsPlayed < 52) {
       if (random() % 4 == 0) {
         const int partial = 1 + static_cast<int>(random() % 3);
-        for (int i = 0; i < partial; ++i) e.PlayCard(RandomLegalCard(g, random));
+        for (int i = 0; i < partial; ++i) e.PlayCard(testing::RandomLegalCard(g, random));
         e.TakeBackTrick(false);
         ASSERT_EQ(TakeSnapshot(g, e), boundaries.back())
             << "round " << round << " partial trick at card " << int{g.CardsPlayed};
       }
-      for (int i = 0; i < 4; ++i) e.PlayCard(RandomLegalCard(g, random));
+      for (int i = 0; i < 4; ++i) e.PlayCard(testing::RandomLegalCard(g, random));
       boundaries.push_back(TakeSnapshot(g, e));
     }
     ASSERT_EQ(g.TricksDone, 13);

@@ -18,20 +18,6 @@
 namespace karvane {
 namespace {
 
-void DealRandomly(Game& g, std::mt19937& random) {
-  std::array<int, 52> deck{};
-  for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
-  std::shuffle(deck.begin(), deck.end(), random);
-  for (auto& hand : g.Hands)
-    for (auto& sd : hand.Suits) sd.Holding = sd.DealtHolding = 0;
-  for (std::size_t i = 0; i < 52; ++i) {
-    auto& sd = g.Hands[i / 13].Suits[static_cast<std::size_t>(deck[i] / 13)];
-    sd.Holding |= static_cast<RankMask>(1u << (deck[i] % 13 + 2));
-    sd.DealtHolding = sd.Holding;
-  }
-  for (auto& hand : g.Hands) hand.Evaluate();
-}
-
 struct DealResult {
   std::vector<CardWord> Play;  // every card in the order played, take-backs included
   std::vector<int> Scores;     // GetCard's score for each decision
@@ -62,7 +48,7 @@ DealResult PlayDeal(unsigned seed, int skill, bool scripted) {
   std::vector<std::string> messages;
   e.Messages = [&messages](const std::string& text) { messages.push_back(text); };
   e.Fatal = [](const std::string& text) { throw testing::PlayFailure(text); };
-  DealRandomly(g, random);
+  testing::DealRandomly(g, random);
   g.Declarer = static_cast<TSeat>(random() & 3);
   g.Trump = static_cast<TStrain>(random() % 5);
   g.ContractLevel = static_cast<std::uint8_t>(1 + random() % 7);
