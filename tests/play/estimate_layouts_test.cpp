@@ -1,6 +1,5 @@
-// Suit estimates through each of their phases (ruffed, drawn, lost outright, a lost finesse,
-// establishing with and without a finesse, cashing by the opponents first), the remaining
-// branches of the honour-position rules and the second-round test, worked out by hand.
+// Suit estimates: the remaining branches of the honour-position rules, the second-round test and
+// second hand against the lead, worked out by hand.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -26,102 +25,6 @@ struct LayoutEngine {
   Game game;
   PlayEngine engine{game};
 };
-
-struct PhaseCase {
-  const char* name;
-  SuitLayout layout;
-  int tricks, tricks2, tricks3;
-  int myEntries, pdEntries, lhoEntries, rhoEntries;
-  int finesse, secondFinesse;
-};
-
-class EstimatePhases : public ::testing::TestWithParam<PhaseCase> {};
-
-TEST_P(EstimatePhases, FillTheAnalysisFields) {
-  const PhaseCase& c = GetParam();
-  LayoutEngine f(c.layout);
-  const TSuitView& v = f.Estimated();
-  EXPECT_EQ(v.Tricks, c.tricks);
-  EXPECT_EQ(v.Tricks2, c.tricks2);
-  EXPECT_EQ(v.Tricks3, c.tricks3);
-  EXPECT_EQ(v.TrickSum, c.tricks + c.tricks2 + c.tricks3);
-  EXPECT_EQ(v.MyEntries, c.myEntries);
-  EXPECT_EQ(v.PdEntries, c.pdEntries);
-  EXPECT_EQ(v.LhoEntries, c.lhoEntries);
-  EXPECT_EQ(v.RhoEntries, c.rhoEntries);
-  EXPECT_EQ(v.Finesse, c.finesse);
-  EXPECT_EQ(v.SecondFinesse, c.secondFinesse);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, EstimatePhases,
-    ::testing::Values(
-        // We hold at most one low card: RHO's ace is the first entry, LHO's second-round
-        // winners give the rest.
-        PhaseCase{
-            "TheyRunTheSuitFromBothSides", {"", "2", "KQ4", "A3"}, -3, 0, 0, 0, 0, 2, 1, 0, 0},
-        // RHO is void with a trump and LHO's second card beats all of ours: two ruffing tricks.
-        PhaseCase{"RhoRuffsTwice",
-                  {"2", "3", "54", "", Spades, {"", "", "", "2"}},
-                  -2,
-                  0,
-                  0,
-                  0,
-                  0,
-                  0,
-                  2,
-                  0,
-                  0},
-        // LHO ruffs once, since our king is above their second card; the layout itself is
-        // honour rule 7.
-        PhaseCase{"LhoRuffsOnce",
-                  {"K2", "3", "", "A4", Spades, {"", "", "5", ""}},
-                  -1,
-                  0,
-                  0,
-                  0,
-                  0,
-                  1,
-                  0,
-                  -2,
-                  0},
-        // Their trumps are gone: every card of our longer holding wins, with an entry each way.
-        PhaseCase{"DrawnTrumpsGone",
-                  {"AKQ2", "3", "4", "5", Spades, {"", "", "6", "7"}},
-                  4,
-                  0,
-                  0,
-                  1,
-                  1,
-                  0,
-                  0,
-                  0,
-                  0},
-        // They still hold trumps: only as many tricks as the trump holders can follow.
-        PhaseCase{"DrawnTrumpsOut",
-                  {"AKQ2", "3", "4", "5", Spades, {"", "", "6", "7"}, 1},
-                  1,
-                  0,
-                  0,
-                  0,
-                  0,
-                  0,
-                  0,
-                  0,
-                  0},
-        // Partner's queen under LHO's king (rule 9): the first round is lost, partner's queen
-        // cashes, then LHO's seven.
-        PhaseCase{"FinesseLosesToLho", {"32", "Q54", "K76", "98"}, -1, 1, -1, 0, 0, 0, 1, 1, 0},
-        // A Q T over LHO's king (rule 3): the queen wins the first round and the ace the
-        // second; then LHO's king wins and RHO is left with the nine.
-        PhaseCase{"FinesseTheQueen", {"432", "AQT", "K65", "987"}, 2, -1, 0, 0, 2, 0, 0, 1, 0},
-        // RHO's cards are below partner's ten, so the shorter hand plays the ten first, then
-        // cashes; the last round is won in own hand.
-        PhaseCase{"FinesseTheTenThenCash", {"5432", "AQT", "K6", "98"}, 4, 0, 0, 1, 4, 0, 0, 1, 0},
-        // Their ace first (LHO, the higher holding, takes the count of -1 as the rule reads),
-        // then our king, which is also an entry to own hand.
-        PhaseCase{"TheyCashTheAceFirst", {"K2", "43", "A5", "76"}, -1, 1, 0, 1, 0, -1, 0, -1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 struct RuleCase {
   const char* name;

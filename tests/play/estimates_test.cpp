@@ -80,6 +80,80 @@ INSTANTIATE_TEST_SUITE_P(
         EstimateCase{"WeHoldNothing", {"2", "", "AKQ", "J3"}, -3, 0, 0, 0, 0, 3, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each phase of the estimate: ruffed, drawn, lost outright, a lost finesse, establishing with and
+// without a finesse, cashing by the opponents first.
+INSTANTIATE_TEST_SUITE_P(
+    Phases, EstimateTest,
+    ::testing::Values(
+        // We hold at most one low card: RHO's ace is the first entry, LHO's second-round
+        // winners give the rest.
+        EstimateCase{
+            "TheyRunTheSuitFromBothSides", {"", "2", "KQ4", "A3"}, -3, 0, 0, 0, 0, 2, 1, 0, 0},
+        // RHO is void with a trump and LHO's second card beats all of ours: two ruffing tricks.
+        EstimateCase{"RhoRuffsTwice",
+                     {"2", "3", "54", "", Spades, {"", "", "", "2"}},
+                     -2,
+                     0,
+                     0,
+                     0,
+                     0,
+                     0,
+                     2,
+                     0,
+                     0},
+        // LHO ruffs once, since our king is above their second card; the layout itself is
+        // honour rule 7.
+        EstimateCase{"LhoRuffsOnce",
+                     {"K2", "3", "", "A4", Spades, {"", "", "5", ""}},
+                     -1,
+                     0,
+                     0,
+                     0,
+                     0,
+                     1,
+                     0,
+                     -2,
+                     0},
+        // Their trumps are gone: every card of our longer holding wins, with an entry each way.
+        EstimateCase{"DrawnTrumpsGone",
+                     {"AKQ2", "3", "4", "5", Spades, {"", "", "6", "7"}},
+                     4,
+                     0,
+                     0,
+                     1,
+                     1,
+                     0,
+                     0,
+                     0,
+                     0},
+        // They still hold trumps: only as many tricks as the trump holders can follow.
+        EstimateCase{"DrawnTrumpsOut",
+                     {"AKQ2", "3", "4", "5", Spades, {"", "", "6", "7"}, 1},
+                     1,
+                     0,
+                     0,
+                     0,
+                     0,
+                     0,
+                     0,
+                     0,
+                     0},
+        // Partner's queen under LHO's king (rule 9): the first round is lost, partner's queen
+        // cashes, then LHO's seven.
+        EstimateCase{"FinesseLosesToLho", {"32", "Q54", "K76", "98"}, -1, 1, -1, 0, 0, 0, 1, 1, 0},
+        // A Q T over LHO's king (rule 3): the queen wins the first round and the ace the
+        // second; then LHO's king wins and RHO is left with the nine.
+        EstimateCase{"FinesseTheQueen", {"432", "AQT", "K65", "987"}, 2, -1, 0, 0, 2, 0, 0, 1, 0},
+        // RHO's cards are below partner's ten, so the shorter hand plays the ten first, then
+        // cashes; the last round is won in own hand.
+        EstimateCase{
+            "FinesseTheTenThenCash", {"5432", "AQT", "K6", "98"}, 4, 0, 0, 1, 4, 0, 0, 1, 0},
+        // Their ace first (LHO, the higher holding, takes the count of -1 as the rule reads),
+        // then our king, which is also an entry to own hand.
+        EstimateCase{
+            "TheyCashTheAceFirst", {"K2", "43", "A5", "76"}, -1, 1, 0, 1, 0, -1, 0, -1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct HonourCase {
   const char* name;
   Layout layout;
