@@ -1,0 +1,347 @@
+// A running card table without widgets: the board cycle, the auction at the table, the play and
+// the keys. Every user action is an operation here; after each one the window renders Screen()
+// and the hands of GameState(). What is an event rather than a state (a message box, a beep, a
+// pause, a modal dialog) goes through TableView.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bidding/auction_engine.h"
+#include "bidding/sequence_file.h"
+#include "boards/board_database.h"
+#include "boards/options.h"
+#include "core/environment.h"
+#include "core/game.h"
+#include "core/resources.h"
+#include "play/play_engine.h"
+#include "scoring/board_scoring.h"
+#include "scoring/score_file.h"
+#include "table/table_texts.h"
+
+namespace karvane {
+
+// The panel shown at the right of South's hand; one at a time.
+enum class StepPanel : std::uint8_t { None, EndofBidding, ThePlayPad, EndofScoring };
+
+// Where the keyboard focus should be after an operation.
+enum class FocusTarget : std::uint8_t { Window, EOSNewHand, EOBStart, PassBut };
+
+inline constexpr int BidButtonCount = 35;
+// Bid buttons by strain (clubs .. no trump) and level 1..7.
+constexpr int BidButtonIndex(int strain, int level) { return strain * 7 + level - 1; }
+
+struct BidBoxModel {
+  bool Visible = false;
+  std::array<bool, BidButtonCount> BidVisible{};
+  bool DblEnabled = false;
+  bool RedblEnabled = false;
+  // The call whose button the hint highlights, CallNone when none.
+  TCallCode Highlighted = CallNone;
+};
+
+// One row of the bid review: cells West, North, East, South.
+struct BidReviewRow {
+  std::array<std::string, 4> Text;
+  // The call number (0..) shown in each cell, -1 for a blank or dash cell.
+  std::array<int, 4> Call{-1, -1, -1, -1};
+};
+
+struct BoardPanelModel {
+  bool Visible = false;
+  int BoardNumber = 0;
+  std::string DealerLetter;
+  TSeat Dealer = North;
+  std::string Vulnerability;  // "None", "N-S", ...
+  bool NorthSouthVulnerable = false;
+  bool EastWestVulnerable = false;
+  bool Played = false;  // the player's score list holds this board
+  std::string BiddingSystem;
+  std::string Session;  // "Qualification - A"
+};
+
+struct ResultGridModel {
+  bool Visible = false;
+  FieldResultTable Table;
+  std::array<std::string, FieldResultColumns> Headings;
+  std::vector<std::array<std::string, FieldResultColumns>> Cells;  // rows of the table
+};
+
+// Everything the window shows that is not a card.
+struct TableScreen {
+  std::string Title;
+  StepPanel Step = StepPanel::EndofScoring;
+  FocusTarget Focus = FocusTarget::EOSNewHand;
+
+  // Menu items that can be disabled.
+  bool PriorHandEnabled = false;
+  bool RebidEnabled = false;  // "Rebid This Hand": menu item and RebidHand2
+  bool PrintHandEnabled = false;
+  bool ReplayEnabled = false;  // "Re&play This Hand" and ButReplayHand
+  bool ShowHandsEnabled = false;
+  bool HideHandsEnabled = false;
+  bool ReviewBiddingEnabled = false;
+  int CheckedLanguage = 0;
+  int CheckedBiddingSystem = 0;
+  // First run without a player name: the question mark on the Language menu and its pointer.
+  bool LanguagePrompt = false;
+
+  // End of bidding panel.
+  bool StartPlayEnabled = false;
+  bool SkipPlayEnabled = false;
+
+  // Play pad.
+  bool ClearTableEnabled = false;
+  bool HintVisible = true;  // "H&int" shown; otherwise "Play H&int"
+  bool HintEnabled = false;
+  bool TakeBackEnabled = false;
+  bool FinishPlayEnabled = true;
+
+  BidBoxModel BidBox;
+  // The seat to call: its seat panel shows yellow text.
+  std::array<bool, 4> SeatPanelToCall{};
+  bool BidReviewVisible = false;
+  bool CloseBidReviewVisible = false;
+  std::vector<BidReviewRow> BidReview;
+
+  BoardPanelModel Board;
+
+  bool PlayPanelVisible = false;
+  bool ContractVisible = false;
+  std::string ContractLine;  // "4~S by North"
+  int NorthSouthTricks = 0;
+  int EastWestTricks = 0;
+  // One entry per completed trick shown in the tricks row: true when East-West won it (the card
+  // lies sideways).
+  std::vector<bool> TricksRow;
+
+  bool HCPVisible = false;
+  std::string HCPText;  // "12 HCP"
+
+  bool ScorePadVisible = false;
+  std::array<std::array<std::string, 2>, 7> ScorePad;
+  ResultGridModel Results;
+};
+
+struct HandChoice {
+  int Event = 0;
+  int Session = 0;
+  int Board = 1;
+};
+
+// What the table asks of the window that is an event, not a state. Every method may be left as
+// it is (tests record what they need).
+class TableView {
+ public:
+  virtual ~TableView() = default;
+  virtual void ShowMessage(const std::string& /*text*/) {}
+  virtual void BeepInfo() {}
+  virtual void BeepWarning() {}
+  // The pause before a computer call. The screen is current when it is called.
+  virtual void Pause(double /*seconds*/) {}
+  virtual void Busy(bool /*on*/) {}
+  // The model changed in the middle of an operation (a computer call or card): show it now.
+  virtual void Repaint() {}
+  // Shows the preferences dialog on the options record; true when closed with OK.
+  virtual bool AskPreferences() { return false; }
+  // The card look (back, tint, faces, table colour) or the colour scheme changed.
+  virtual void CardLookChanged() {}
+  virtual std::optional<HandChoice> ChooseHand(int /*event*/, int /*session*/) {
+    return std::nullopt;
+  }
+  // A board was scored (the result is in ScoredResult()).
+  virtual void BoardScored() {}
+  // The engine found its play state impossible; the program cannot go on.
+  virtual void Fatal(const std::string& text) { ShowMessage(text); }
+};
+
+// How the table starts: where it finds its data and how it waits.
+struct TableSetup {
+  Environment Env;
+  const ResourceSource* Resources = nullptr;  // the embedded resources, or a fixture folder
+  std::optional<std::uint32_t> Seed;          // the lead draw; from the clock when empty
+};
+
+class CardTable {
+ public:
+  CardTable(TableSetup setup, Options& options, TableView& view);
+  CardTable(const CardTable&) = delete;
+  CardTable& operator=(const CardTable&) = delete;
+  ~CardTable();
+
+  const TableScreen& Screen() const { return screen_; }
+  const Game& GameState() const { return game_; }
+  Game& GameState() { return game_; }
+  PlayEngine& Engine() { return engine_; }
+  Options& OptionsFile() { return options_; }
+  ScoreFile& Scores() { return scores_; }
+  const BoardDatabase& Boards() const { return boards_; }
+  const TableTexts& Texts() const { return texts_; }
+  // The board section of the current board (field results, then Deal, Dealer, Vulnerable).
+  const std::vector<std::string>& BoardLines() const { return boardLines_; }
+  const ScoredBoard& ScoredResult() const { return scored_; }
+  const std::string& LeadText() const { return leadText_; }
+  int EventIndex() const { return options_.Record.EventIndex; }
+  int SessionIndex() const { return options_.Record.SessionIndex; }
+  int BoardNumber() const { return game_.BoardNumber; }
+  std::string SessionString() const;
+  std::string BidSystemString() const;
+
+  // ---- Start, language, preferences, end ----------------------------------------------------
+  // The first showing of the main window: databases, hands, score file, language, system.
+  void FormShow(const TableTexts& texts);
+  // fromMenu: the user picked the item (the choice is saved); otherwise the start-up call.
+  void LanguageClick(int language, const TableTexts& texts, bool fromMenu = true);
+  void BidSysClick(int systemNo, bool fromMenu = true);
+  void SetupOptions1Click();
+  // The window is closing: options and score list saved, scratch file removed.
+  void FormDestroy();
+
+  // ---- Hand cycle ---------------------------------------------------------------------------
+  void NewHandClick();
+  void PriorHand1Click();
+  void GotoHand1Click();
+  // The tournament window's replay: that board is dealt next.
+  void ReplayBoard(int event, int session, int board);
+  void StartNewHand();
+  bool LoadBoard();
+
+  // ---- Auction ------------------------------------------------------------------------------
+  // A bid box button: "C1".."N7", "Pa" (pass), "XB" (either double button).
+  void BidButClick(const std::string& buttonName);
+  void BidCall(TCallCode call);
+  void ButHelpBidClick();
+  void ButMakeBidClick();
+  void ButTakeBackBidClick();
+  void ReviewBiddingClick();
+  void CloseBidReviewClick();
+
+  // ---- Play ---------------------------------------------------------------------------------
+  void EOBStartClick();
+  void SkipBtnClick();
+  void EOSReplayClick();
+  // The user chose SelectedCard (a click or drop on a playable card).
+  void SelectCard();
+  void SelectCard(CardWord card);
+  void ButHintClick();
+  void ButPlayHintClick();
+  void TableClick();
+  void TPPBackupClick();
+  void TPPClaimClick();
+  void HideHandsClick();
+  void ShowHandsClick();
+
+  // ---- Keys ---------------------------------------------------------------------------------
+  // Key codes as Qt and Windows share them for letters and digits (upper-case ASCII); the named
+  // keys below for the rest.
+  enum Key : int {
+    KeyBackspace = 8,
+    KeyEnter = 13,
+    KeyAlt = 18,
+    KeyArrowLeft = 37,
+    KeyArrowUp = 38,
+    KeyArrowRight = 39,
+    KeyArrowDown = 40,
+    KeyF12 = 123,
+    KeyNumpad0 = 96,
+  };
+  struct Modifiers {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+  };
+  // Returns whether the key was consumed.
+  bool FormKeyDown(int key, Modifiers modifiers = {});
+
+  // Handlers the keys reach; public so that a window or a test may call them.
+  bool BidKeyDown(int key);
+  bool PlayKeyDown(int key);
+  void GetPlayCard(int key);
+
+  // The card the computer plays for the seat to play (the stored lead at the opening lead).
+  CardWord GetKarvaneCard();
+
+ private:
+  class ViewScope;
+  class Operation;
+  bool Deferred(std::function<void()> op);
+  void RunPending();
+
+  void Message(const std::string& text);
+  MessageSink Sink();
+  void BadKey();
+  void ZipBids();
+  void PrintTopLine();
+  void GetNewPlayer();
+  void HandActions(bool value);
+  void DupBoard();
+  void ShowHCPPoints();
+  void ResetGame();
+  void EndOfHand();
+  void ResetBidsView();
+  void AdjustBidPad();
+  void AddBid(TSeat seat, TCallCode call);
+  void ClearBidReview();
+  void AcceptBid();
+  void ProcessHumanBid();
+  void AfterBidding();
+  std::string CallDisplayText(TCallCode call) const;
+  std::string ContractLineText() const;
+  void StartPlay();
+  void PlayTrickToHuman();
+  void MakePlay();
+  void BeforeEachPlay();
+  void ClearToggle();
+  void HintButton(bool playHint);
+  void ReadyforHuman();
+  bool OKPlay();
+  void ClearPlay();
+  void CleanTable();
+  void PrintWonTricks();
+  void ShowTricksWon();
+  void ShowAllHands();
+  void ShowHand(TSeat seat);
+  void EnableCards(TSeat seat, bool enable);
+  void HideAllStepPanels();
+  void SetupGrids();
+  void ShowTheScore();
+  void RedrawTexts();
+  bool IsKeyLetterTurn() const;
+  CardWord StoredOpeningLead(CardWord engineCard);
+
+  TableSetup setup_;
+  Options& options_;
+  TableView& view_;
+  Game game_;
+  PlayEngine engine_;
+  BoardDatabase boards_;
+  SequenceFile seqFile_;
+  ScoreFile scores_;
+  TableTexts texts_;
+  TableScreen screen_;
+  std::mt19937 random_;
+  std::vector<std::string> boardLines_;
+  ScoredBoard scored_;
+  std::string leadText_;
+  std::string levelKey_, strainKey_;
+
+  // Operations that arrive while the view is pausing or showing something run afterwards.
+  int viewDepth_ = 0;
+  int operationDepth_ = 0;
+  std::vector<std::function<void()>> pending_;
+};
+
+// The letters of the keys in each interface language: clubs, diamonds, hearts, spades, no trump,
+// pass, make bid, hint.
+inline constexpr std::array<std::string_view, 8> KeyLetters = {
+    "CDHSNPMI", "KRHSUPMJ", "KRHSNPBJ", "TKCPSPNA", "TKCPSPAI", "KRHSUPMJ", "FQCPSADE", "CDHSNPMI",
+};
+
+}  // namespace karvane
