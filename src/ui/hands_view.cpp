@@ -12,6 +12,7 @@ HandsView::HandsView(CardDeck& deck, Game& game, QWidget* parent, QWidget* table
                      const std::array<QLabel*, 4>& areas)
     : QObject(parent), deck_(deck), game_(game), tablePanel_(tablePanel), areas_(areas) {
   const QRect table = tablePanel_->geometry();
+  tableOrigin_ = table.topLeft();
   for (TSeat seat = 0; seat < 4; ++seat) {
     game_.Hands[seat].SetTablePosition(table.x(), table.y());
     for (int k = 0; k < 13; ++k) {
@@ -19,7 +20,8 @@ HandsView::HandsView(CardDeck& deck, Game& game, QWidget* parent, QWidget* table
       card->SetCornerColor(ToQColor(game_.TableColor));
       card->SetTableRect(table);
       connect(card, &TMyCard::cardChosen, this, &HandsView::cardChosen, Qt::DirectConnection);
-      connect(card, &TMyCard::cardReturned, this, [this](TSeat s) { ShowFaceUp(s); });
+      // A card let go off the table goes back to its place in the hand.
+      connect(card, &TMyCard::cardReturned, this, [this](TSeat s) { RenderHand(s); });
       cards_[seat][k] = card;
     }
   }
@@ -40,6 +42,81 @@ void HandsView::SyncCards(TSeat seat) {
     card->SetRank(slot.Word == 0 ? 2 : slot.Rank);
     card->SetPlayed(slot.Played);
     card->SetHoldPaint(false);
+  }
+}
+
+void HandsView::SetTableOrigin(const QPoint& origin) {
+  tableOrigin_ = origin;
+  for (TSeat seat = 0; seat < 4; ++seat) {
+    game_.Hands[seat].SetTablePosition(origin.x(), origin.y());
+    for (auto* card : cards_[seat]) card->SetTableRect(tablePanel_->geometry());
+  }
+}
+
+QPoint HandsView::TablePlace(TSeat seat) const {
+  return tableOrigin_ + QPoint(PlayedCardOffsets[seat].Left, PlayedCardOffsets[seat].Top);
+}
+
+void HandsView::Render() {
+  for (TSeat seat = 0; seat < 4; ++seat) RenderHand(seat);
+  // Cards on the table lie over everything near them.
+  for (TSeat seat = 0; seat < 4; ++seat) {
+    const int k = game_.Hands[seat].CardOnTable;
+    if (k >= 1 && k <= 13) cards_[seat][k - 1]->raise();
+  }
+}
+
+void HandsView::RenderHand(TSeat seat) {
+  const THands& hand = game_.Hands[seat];
+  SyncCards(seat);
+  QLabel* area = areas_[seat];
+  const QColor table = ToQColor(game_.TableColor);
+  std::array<bool, 13> placed{};
+  const bool faceUp = hand.FaceUp || game_.RevealAllHands;
+  if (faceUp) {
+    for (const CardPlace& place : FaceUpPlaces(hand, Rect(area), Rect(tablePanel_))) {
+      const auto index = static_cast<std::size_t>(place.Index - 1);
+      TMyCard* card = cards_[seat][index];
+      const CardSlot& slot = hand.Cards[index];
+      card->SetHoldPaint(true);
+      card->move(place.X, place.Y);
+      card->SetCornerColor(table);
+      card->SetHilite(slot.Hilite);
+      card->SetShowBack(false);
+      card->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+      card->setEnabled(slot.Enabled);
+      card->raise();
+      card->show();
+      card->SetHoldPaint(false);
+      placed[index] = true;
+    }
+    QPixmap blank(area->size());
+    blank.fill(table);
+    area->setPixmap(blank);
+  } else {
+    for (TMyCard* card : cards_[seat]) {
+      card->SetBackColor(game_.CardBackColor);
+      card->SetBackDesign(game_.CardBackDesign);
+    }
+    area->setPixmap(QPixmap::fromImage(FaceDownPicture(seat)));
+  }
+  for (int k = 1; k <= 13; ++k) {
+    TMyCard* card = cards_[seat][static_cast<std::size_t>(k - 1)];
+    if (k == hand.CardOnTable) {
+      card->SetHoldPaint(true);
+      card->SetShowBack(false);
+      card->SetHilite(false);
+      card->SetCornerColor(tablePanel_->palette().color(QPalette::Window));
+      card->move(TablePlace(seat));
+      // A click on a card lying on the table is a click on the table.
+      card->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+      card->setEnabled(false);
+      card->show();
+      card->raise();
+      card->SetHoldPaint(false);
+    } else if (!placed[static_cast<std::size_t>(k - 1)]) {
+      card->hide();
+    }
   }
 }
 
@@ -77,10 +154,9 @@ void HandsView::ShowFaceUp(TSeat seat) {
   area->setPixmap(blank);
 }
 
-void HandsView::ShowFaceDown(TSeat seat, bool refresh) {
-  THands& hand = game_.Hands[seat];
-  SyncCards(seat);
-  QLabel* area = areas_[seat];
+QImage HandsView::FaceDownPicture(TSeat seat) const {
+  const THands& hand = game_.Hands[seat];
+  const QLabel* area = areas_[seat];
   const QColor table = ToQColor(game_.TableColor);
   QImage back = deck_.Picture(CardDeck::BackRow, game_.CardBackDesign);
   CardDeck::RoundCorners(back, table);
@@ -91,13 +167,6 @@ void HandsView::ShowFaceDown(TSeat seat, bool refresh) {
   bool first = true;
   const bool eastWest = (seat & 1) != 0;
   for (const CardPlace& place : FaceDownPlaces(hand, Rect(area), Rect(tablePanel_))) {
-    TMyCard* card = cards_[seat][place.Index - 1];
-    card->SetShowBack(true);
-    card->hide();
-    hand.Cards[place.Index - 1].Visible = false;
-    card->SetCornerColor(table);
-    card->SetBackColor(game_.CardBackColor);
-    card->SetBackDesign(game_.CardBackDesign);
     painter.drawImage(place.X, place.Y, back);
     if (first) {
       // Later backs lie over an earlier one: their overlapping corners show that card, not the
@@ -125,6 +194,24 @@ void HandsView::ShowFaceDown(TSeat seat, bool refresh) {
     }
   }
   painter.end();
+  return picture;
+}
+
+void HandsView::ShowFaceDown(TSeat seat, bool refresh) {
+  THands& hand = game_.Hands[seat];
+  SyncCards(seat);
+  QLabel* area = areas_[seat];
+  const QColor table = ToQColor(game_.TableColor);
+  for (const CardPlace& place : FaceDownPlaces(hand, Rect(area), Rect(tablePanel_))) {
+    TMyCard* card = cards_[seat][place.Index - 1];
+    card->SetShowBack(true);
+    card->hide();
+    hand.Cards[place.Index - 1].Visible = false;
+    card->SetCornerColor(table);
+    card->SetBackColor(game_.CardBackColor);
+    card->SetBackDesign(game_.CardBackDesign);
+  }
+  const QImage picture = FaceDownPicture(seat);
   for (auto* card : cards_[seat]) card->hide();
   area->setPixmap(QPixmap::fromImage(picture));
   if (refresh) area->repaint();

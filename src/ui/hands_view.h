@@ -24,6 +24,17 @@ class HandsView : public QObject {
 
   TMyCard* Card(TSeat seat, int k) const { return cards_[seat][k - 1]; }  // k = 1..13
 
+  // Shows everything as the game's hands say, changing nothing in the game: face-up hands as
+  // card controls in their places (highlight and enabling from the hands' slots), face-down
+  // hands as fans of backs, each hand's card on the table at its seat's place, played cards
+  // hidden.
+  void Render();
+  void RenderHand(TSeat seat);
+  // The point that the seats' places on the table are measured from (the table's corner unless
+  // the cards lie centred on a larger table).
+  void SetTableOrigin(const QPoint& origin);
+  QPoint TablePlace(TSeat seat) const;
+
   void ShowHand(TSeat seat, bool refresh);
   void ShowFaceUp(TSeat seat);
   void ShowFaceDown(TSeat seat, bool refresh);
@@ -39,12 +50,15 @@ class HandsView : public QObject {
   // The controls take the slots' cards (after LayoutCards).
   void SyncCards(TSeat seat);
   PixelRect Rect(const QWidget* widget) const;
+  // The fan of backs of a face-down hand, as its area shows it.
+  QImage FaceDownPicture(TSeat seat) const;
 
   CardDeck& deck_;
   Game& game_;
   QWidget* tablePanel_;
   std::array<QLabel*, 4> areas_;
   std::array<std::array<TMyCard*, 13>, 4> cards_{};
+  QPoint tableOrigin_;
 };
 
 }  // namespace karvane

@@ -1,6 +1,7 @@
 #include "ui/suit_text.h"
 
 #include <QFontMetrics>
+#include <QHash>
 
 #include "core/suit_symbols.h"
 #include "ui/qt_colours.h"
@@ -39,29 +40,62 @@ QString SuitSymbol(char letter, std::string_view suitFontName, int language) {
 
 QString MarkupToText(std::string_view text, std::string_view suitFontName, int language) {
   QString out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '~' && i + 1 < text.size()) {
-      out += SuitSymbol(text[++i], suitFontName, language);
-    } else {
-      out += QChar::fromLatin1(text[i]);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t tilde = text.find('~', start);
+    // Texts are UTF-8 (translated seat names); the marker and strain letters are ASCII.
+    const std::string_view plain = text.substr(start, tilde - start);
+    out += QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
+    if (tilde == std::string_view::npos) break;
+    if (tilde + 1 >= text.size()) {
+      out += QLatin1Char('~');
+      break;
     }
+    out += SuitSymbol(text[tilde + 1], suitFontName, language);
+    start = tilde + 2;
   }
   return out;
 }
 
-QFont FitSymbolFont(const QPainter& painter) {
-  const QFontMetrics current(painter.font());
+QFont FitSymbolFont(const QFont& font) {
+  // Fitting measures many sizes; grids draw the same few fonts over and over.
+  static QHash<QString, QFont> fitted;
+  const QString key = font.key();
+  if (const auto found = fitted.constFind(key); found != fitted.constEnd()) return *found;
+  const QFontMetrics current(font);
   const int h = current.tightBoundingRect(QStringLiteral("2")).height();
   QFont symbol(QStringLiteral("DejaVu Sans"));
-  int size =
-      std::max(4, painter.font().pixelSize() > 0 ? painter.font().pixelSize() : current.height());
+  int size = std::max(4, font.pixelSize() > 0 ? font.pixelSize() : current.height());
   symbol.setPixelSize(size);
   const QString club(QChar(0x2663));
   while (size > 4 && QFontMetrics(symbol).tightBoundingRect(club).height() > h)
     symbol.setPixelSize(--size);
   while (size < 200 && QFontMetrics(symbol).tightBoundingRect(club).height() < h)
     symbol.setPixelSize(++size);
+  fitted.insert(key, symbol);
   return symbol;
+}
+
+QFont FitSymbolFont(const QPainter& painter) { return FitSymbolFont(painter.font()); }
+
+int SuitTextWidth(const QFont& font, std::string_view text, const SuitTextStyle& style) {
+  const QFontMetrics plainMetrics(font);
+  const QFontMetrics symbolMetrics(FitSymbolFont(font));
+  int width = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t tilde = text.find('~', start);
+    const std::string_view plain = text.substr(start, tilde == std::string_view::npos
+                                                          ? std::string_view::npos
+                                                          : tilde - start);
+    width += plainMetrics.horizontalAdvance(
+        QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size())));
+    if (tilde == std::string_view::npos || tilde + 1 >= text.size()) break;
+    width += 1 + symbolMetrics.horizontalAdvance(
+                     SuitSymbol(text[tilde + 1], style.SuitFontName, style.Language));
+    start = tilde + 2;
+  }
+  return width;
 }
 
 namespace {
@@ -78,7 +112,7 @@ int DrawMarkup(QPainter& painter, int x, int y, std::string_view text, const Sui
         start, tilde == std::string_view::npos ? std::string_view::npos : tilde - start);
     painter.setFont(plainFont);
     painter.setPen(plainPen);
-    const QString plainText = QString::fromLatin1(plain.data(), static_cast<int>(plain.size()));
+    const QString plainText = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
     const QFontMetrics metrics(plainFont);
     painter.drawText(x, y + metrics.ascent(), plainText);
     x += metrics.horizontalAdvance(plainText);
@@ -104,7 +138,7 @@ int DrawMarkup(QPainter& painter, int x, int y, std::string_view text, const Sui
 int DrawSuitText(QPainter& painter, int x, int y, QFont::Weight weight, bool italic,
                  const QColor& colour, std::string_view text, const SuitTextStyle& style) {
   QFont font = painter.font();
-  font.setFamily(QStringLiteral("Arial"));
+  font.setFamily(QStringLiteral("DejaVu Sans"));
   font.setWeight(weight);
   font.setItalic(italic);
   painter.setFont(font);

@@ -23,7 +23,7 @@ struct SuitTextStyle {
   int Language = 0;
 };
 
-// Draws text at (x, y), y being the top of the text, in "Arial" (or its stand-in) with the given
+// Draws text at (x, y), y being the top of the text, in DejaVu Sans with the given
 // style and colour; symbols take their suit colours unless the colour is grey. Returns the x after
 // the text.
 int DrawSuitText(QPainter& painter, int x, int y, QFont::Weight weight, bool italic,
@@ -33,5 +33,8 @@ int DrawSuitTextKeepFont(QPainter& painter, int x, int y, std::string_view text,
                          const SuitTextStyle& style);
 // A symbol font whose club is as tall as the digit "2" of the painter's current font.
 QFont FitSymbolFont(const QPainter& painter);
+QFont FitSymbolFont(const QFont& font);
+// The width DrawSuitTextKeepFont gives the text in this font.
+int SuitTextWidth(const QFont& font, std::string_view text, const SuitTextStyle& style);
 
 }  // namespace karvane
