@@ -169,6 +169,12 @@ struct TableSetup {
   std::optional<std::uint32_t> Seed;          // the lead draw; from the clock when empty
 };
 
+struct KeyModifiers {
+  bool Shift = false;
+  bool Ctrl = false;
+  bool Alt = false;
+};
+
 class CardTable {
  public:
   CardTable(TableSetup setup, Options& options, TableView& view);
@@ -252,13 +258,8 @@ class CardTable {
     KeyF12 = 123,
     KeyNumpad0 = 96,
   };
-  struct Modifiers {
-    bool Shift = false;
-    bool Ctrl = false;
-    bool Alt = false;
-  };
   // Returns whether the key was consumed.
-  bool FormKeyDown(int key, Modifiers modifiers = {});
+  bool FormKeyDown(int key, KeyModifiers modifiers = KeyModifiers{});
 
   // Handlers the keys reach; public so that a window or a test may call them.
   bool BidKeyDown(int key);
@@ -269,8 +270,30 @@ class CardTable {
   CardWord GetKarvaneCard();
 
  private:
-  class ViewScope;
-  class Operation;
+  // Around every call into the view: a user action that arrives meanwhile (the window lets
+  // paint events through while it pauses) is kept and run once the operation in progress ends.
+  class ViewScope {
+   public:
+    explicit ViewScope(CardTable& table) : table_(table) { ++table_.viewDepth_; }
+    ~ViewScope() { --table_.viewDepth_; }
+    ViewScope(const ViewScope&) = delete;
+    ViewScope& operator=(const ViewScope&) = delete;
+
+   private:
+    CardTable& table_;
+  };
+  class Operation {
+   public:
+    explicit Operation(CardTable& table) : table_(table) { ++table_.operationDepth_; }
+    ~Operation() {
+      if (--table_.operationDepth_ == 0) table_.RunPending();
+    }
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+
+   private:
+    CardTable& table_;
+  };
   bool Deferred(std::function<void()> op);
   void RunPending();
 
@@ -313,7 +336,8 @@ class CardTable {
   void SetupGrids();
   void ShowTheScore();
   void RedrawTexts();
-  bool IsKeyLetterTurn() const;
+  bool MayChooseCard() const;
+  bool InPlay() const;
   CardWord StoredOpeningLead(CardWord engineCard);
 
   TableSetup setup_;
@@ -331,6 +355,21 @@ class CardTable {
   ScoredBoard scored_;
   std::string leadText_;
   std::string levelKey_, strainKey_;
+  // After a take-back the seat of the removed card waits for the user, computer seat or not.
+  bool takeBackSeatWaiting_ = false;
+
+  class AuctionScreen : public AuctionView {
+   public:
+    explicit AuctionScreen(CardTable& table) : table_(table) {}
+    void ClearBidReview() override { table_.ClearBidReview(); }
+    void AddBid(TSeat seat, TCallCode call) override { table_.AddBid(seat, call); }
+    void AdjustBidPad() override { table_.AdjustBidPad(); }
+    void EnableRebid() override { table_.screen_.RebidEnabled = true; }
+
+   private:
+    CardTable& table_;
+  };
+  AuctionScreen auctionScreen_{*this};
 
   // Operations that arrive while the view is pausing or showing something run afterwards.
   int viewDepth_ = 0;
