@@ -205,6 +205,7 @@ void CardTable::SetupOptions1Click() {
     if (game_.GamePhase == PhasePlay) {
       // The play is rebuilt from its record, so every played card and the turn are kept.
       const int played = game_.TableCardsPlayed;
+      const bool trickComplete = game_.TrickComplete;
       CleanTable();
       game_.RestoreDeal();
       engine_.ReplayFirst(played);
@@ -214,7 +215,7 @@ void CardTable::SetupOptions1Click() {
           hand.Card(k).Played = true;
       }
       // The cards of the trick in progress (or just completed) lie on the table again.
-      const int onTable = game_.TrickComplete ? 4 : played % 4;
+      const int onTable = trickComplete ? 4 : played % 4;
       for (int i = played - onTable; i < played; ++i) {
         THands& hand = game_.Hands[game_.PlayRecord[i].Seat & 3];
         hand.CardOnTable = static_cast<std::uint8_t>(hand.IndexOfCard(game_.PlayRecord[i].Card));
@@ -476,9 +477,9 @@ void CardTable::ShowTheScore() {
   pad[5] = {indent + texts_[TableText::SessionMatchPoints],
             MatchpointsText(totals.Matchpoints, '.')};
   char percent[32];
-  std::snprintf(percent, sizeof percent, "%6.1f",
-                MatchpointPercentage(options_.Record.ScoringScale, totals.Boards,
-                                     totals.Matchpoints));
+  std::snprintf(
+      percent, sizeof percent, "%6.1f",
+      MatchpointPercentage(options_.Record.ScoringScale, totals.Boards, totals.Matchpoints));
   pad[6] = {indent + texts_[TableText::SessionPercent], percent};
   screen_.ScorePadVisible = true;
   screen_.Step = StepPanel::EndofScoring;

@@ -357,6 +357,7 @@ class CardTable {
   std::string levelKey_, strainKey_;
   // After a take-back the seat of the removed card waits for the user, computer seat or not.
   bool takeBackSeatWaiting_ = false;
+  CardWord takenBackCard_ = 0;
 
   class AuctionScreen : public AuctionView {
    public:

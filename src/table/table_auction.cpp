@@ -41,7 +41,8 @@ void CardTable::AddBid(TSeat seat, TCallCode call) {
   const int column = ReviewColumn(seat);
   const int row = (n + ReviewColumn(game_.Dealer)) / 4;
   auto& review = screen_.BidReview;
-  while (static_cast<int>(review.size()) <= row) review.push_back(BidReviewRow{{" ", " ", " ", " "}});
+  while (static_cast<int>(review.size()) <= row)
+    review.push_back(BidReviewRow{{" ", " ", " ", " "}});
   if (n == 0) {
     for (int c = 0; c < ReviewColumn(game_.Dealer); ++c) review[0].Text[c] = " " + Dash + Dash;
   }

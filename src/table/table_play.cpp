@@ -184,7 +184,7 @@ CardWord CardTable::StoredOpeningLead(CardWord engineCard) {
     if (r < sum) {
       const THands& hand = *game_.CurrentHand;
       return hand.Suits[CardSuit(lead->Card)].Holding & (lead->Card & ~3u) ? lead->Card
-                                                                          : engineCard;
+                                                                           : engineCard;
     }
   }
   return engineCard;
@@ -239,8 +239,14 @@ void CardTable::ClearToggle() {
   screen_.TakeBackEnabled = game_.CardsPlayed > 0 && !game_.AutoFinish && InPlay();
   HintButton(false);
   screen_.ClearTableEnabled = game_.TrickComplete && game_.CurrentHand->CardOnTable != 0;
-  if (!game_.AutoFinish && MayChooseCard() && game_.CardsPlayed < 52)
-    DefaultSelection(game_, *game_.CurrentHand);
+  if (!game_.AutoFinish && MayChooseCard() && game_.CardsPlayed < 52) {
+    const THands& hand = *game_.CurrentHand;
+    const CardWord back = takenBackCard_;
+    if (takeBackSeatWaiting_ && back != 0 && (hand.Suits[CardSuit(back)].Holding & (back & ~3u)))
+      game_.SelectedCard = back;  // Enter plays the card that was taken back
+    else
+      DefaultSelection(game_, hand);
+  }
 }
 
 void CardTable::HintButton(bool playHint) {
@@ -261,8 +267,8 @@ void CardTable::SelectCard() {
   const THands& hand = *game_.CurrentHand;
   const CardWord card = game_.SelectedCard;
   const int k = card ? hand.IndexOfCard(card) : 0;
-  const bool holds = k > 0 && !hand.Card(k).Played &&
-                     (hand.Suits[CardSuit(card)].Holding & (card & ~3u)) != 0;
+  const bool holds =
+      k > 0 && !hand.Card(k).Played && (hand.Suits[CardSuit(card)].Holding & (card & ~3u)) != 0;
   const bool follows = game_.TrickPosition == 1 || CardSuit(card) == game_.SuitLed ||
                        hand.Suits[game_.SuitLed].Length == 0 || game_.TrickComplete;
   if (!MayChooseCard() || !holds || !follows) {
@@ -342,6 +348,9 @@ void CardTable::ClearPlay() {
   CleanTable();
   if (game_.TricksDone == 13) {
     EndOfHand();
+  } else if (takeBackSeatWaiting_) {
+    // The seat whose card was taken back still waits for the user.
+    ClearToggle();
   } else {
     PlayTrickToHuman();
   }
@@ -397,12 +406,12 @@ void CardTable::TPPBackupClick() {
     game_.SelectedCard = game_.PlayRecord[game_.CardsPlayed].Card;
     MakePlay();
   }
-  game_.SelectedCard = game_.PlayRecord[n].Card;
   game_.AutoFinish = false;
   takeBackSeatWaiting_ = true;
+  takenBackCard_ = game_.PlayRecord[n].Card;
+  game_.SelectedCard = takenBackCard_;
   screen_.Focus = FocusTarget::Window;
   BeforeEachPlay();
-  game_.SelectedCard = game_.PlayRecord[n].Card;
   ShowCurrentSelection(game_);
 }
 
