@@ -378,6 +378,13 @@ class CardTable {
   std::vector<std::function<void()>> pending_;
 };
 
+// The opening lead drawn from the stored entries ("QD:60") with r uniform on 0..98: the entry
+// whose running weight first exceeds r. An entry that cannot be read (reported), a card the
+// leader does not hold, or weights that run out before r give the engine's card, so nothing but
+// a legal card is ever led.
+CardWord StoredLeadCard(const std::vector<std::string>& entries, int r, const THands& leader,
+                        CardWord engineCard, const MessageSink& sink);
+
 // The letters of the keys in each interface language: clubs, diamonds, hearts, spades, no trump,
 // pass, make bid, hint.
 inline constexpr std::array<std::string_view, 8> KeyLetters = {

@@ -156,10 +156,24 @@ CardWord CardTable::GetKarvaneCard() {
   return engineCard;
 }
 
-// The opening lead drawn from the weighted leads stored with the followed auction: r is uniform
-// on 0..98 and the entry whose running weight first exceeds r is led. An entry that cannot be
-// read, a card the leader does not hold, or weights that run out before r give the engine's card,
-// so nothing but a legal card is ever led.
+CardWord StoredLeadCard(const std::vector<std::string>& entries, int r, const THands& leader,
+                        CardWord engineCard, const MessageSink& sink) {
+  int sum = 0;
+  for (const auto& entry : entries) {
+    const auto lead = ReadLeadEntry(entry);
+    if (!lead) {
+      if (sink) sink(std::string(BadLeadMessage) + entry);
+      return engineCard;
+    }
+    sum += lead->Weight;
+    if (r < sum) {
+      const bool held = (leader.Suits[CardSuit(lead->Card)].Holding & (lead->Card & ~3u)) != 0;
+      return held ? lead->Card : engineCard;
+    }
+  }
+  return engineCard;
+}
+
 CardWord CardTable::StoredOpeningLead(CardWord engineCard) {
   const auto& tokens = game_.CurrentSequence;
   std::size_t i = 0;
@@ -173,21 +187,7 @@ CardWord CardTable::StoredOpeningLead(CardWord engineCard) {
     return engineCard;
   }
   const int r = std::uniform_int_distribution<int>(0, 98)(random_);
-  int sum = 0;
-  for (const auto& entry : entries) {
-    const auto lead = ReadLeadEntry(entry);
-    if (!lead) {
-      Message(std::string(BadLeadMessage) + entry);
-      return engineCard;
-    }
-    sum += lead->Weight;
-    if (r < sum) {
-      const THands& hand = *game_.CurrentHand;
-      return hand.Suits[CardSuit(lead->Card)].Holding & (lead->Card & ~3u) ? lead->Card
-                                                                           : engineCard;
-    }
-  }
-  return engineCard;
+  return StoredLeadCard(entries, r, *game_.CurrentHand, engineCard, Sink());
 }
 
 // ---- Playing a card ----------------------------------------------------------------------------

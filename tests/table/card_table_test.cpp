@@ -549,3 +549,42 @@ TEST_F(TableTest, PlayKeysTenAndArrows) {
 
 }  // namespace
 }  // namespace karvane
+
+namespace karvane {
+namespace {
+
+TEST(StoredLeadCard, WalksTheWeights) {
+  Game game;
+  game.DealText = "N:AKQ2.AK32.32.432 543.QJ4.QJT9.KQJ JT9876.T9.AK4.A5 .8765.8765.T9876";
+  game.LoadDeal();
+  const THands& east = game.Hands[East];
+  const CardWord engine = TextToCard("KC");
+  std::vector<std::string> messages;
+  const MessageSink sink = [&](const std::string& m) { messages.push_back(m); };
+  struct Case {
+    std::vector<std::string> Entries;
+    int R;
+    std::string Card;
+  };
+  const std::vector<Case> cases = {
+      {{"QD:50", "9D:30", "4H:20"}, 0, "QD"},
+      {{"QD:50", "9D:30", "4H:20"}, 49, "QD"},
+      {{"QD:50", "9D:30", "4H:20"}, 50, "9D"},
+      {{"QD:50", "9D:30", "4H:20"}, 79, "9D"},
+      {{"QD:50", "9D:30", "4H:20"}, 98, "4H"},
+      {{"QD:100"}, 98, "QD"},
+      {{"QD:40"}, 40, "KC"},          // the weights run out before r
+      {{"AS:100"}, 0, "KC"},          // not the leader's card
+      {{"QD:0", "9D:100"}, 0, "9D"},  // a weight of 0 is never chosen
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StoredLeadCard(c.Entries, c.R, east, engine, sink), TextToCard(c.Card))
+        << c.Entries.front() << " r=" << c.R;
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(StoredLeadCard({"Q:D50", "9D:50"}, 70, east, engine, sink), engine);
+  EXPECT_EQ(messages, std::vector<std::string>{"Bad Lead Q:D50"});
+}
+
+}  // namespace
+}  // namespace karvane
