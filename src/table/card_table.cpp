@@ -72,6 +72,7 @@ void CardTable::ZipBids() {
 void CardTable::FormShow(const TableTexts& texts) {
   if (Deferred([this, texts] { FormShow(texts); })) return;
   Operation op(*this);
+  const auto started = std::chrono::steady_clock::now();
   texts_ = texts;
   game_.CallDelay = setup_.Env.TestMode ? 0.0 : 0.8;
   {
@@ -104,6 +105,11 @@ void CardTable::FormShow(const TableTexts& texts) {
   BidSysClick(options_.Record.BidSystemNo, false);
   PrintTopLine();
   ViewScope scope(*this);
+  if (!setup_.Env.TestMode) {
+    const double shown =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (shown < 4.5) view_.SplashWait(4.5 - shown);
+  }
   view_.Busy(false);
 }
 

@@ -147,6 +147,8 @@ class TableView {
   // The pause before a computer call. The screen is current when it is called.
   virtual void Pause(double /*seconds*/) {}
   virtual void Busy(bool /*on*/) {}
+  // At start-up the splash stays this long more (nothing in test mode).
+  virtual void SplashWait(double /*seconds*/) {}
   // The model changed in the middle of an operation (a computer call or card): show it now.
   virtual void Repaint() {}
   // Shows the preferences dialog on the options record; true when closed with OK.
