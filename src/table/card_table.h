@@ -147,6 +147,8 @@ class TableView {
   // The pause before a computer call. The screen is current when it is called.
   virtual void Pause(double /*seconds*/) {}
   virtual void Busy(bool /*on*/) {}
+  // At start-up the splash stays this long more (nothing in test mode).
+  virtual void SplashWait(double /*seconds*/) {}
   // The model changed in the middle of an operation (a computer call or card): show it now.
   virtual void Repaint() {}
   // Shows the preferences dialog on the options record; true when closed with OK.
@@ -167,6 +169,12 @@ struct TableSetup {
   Environment Env;
   const ResourceSource* Resources = nullptr;  // the embedded resources, or a fixture folder
   std::optional<std::uint32_t> Seed;          // the lead draw; from the clock when empty
+};
+
+struct KeyModifiers {
+  bool Shift = false;
+  bool Ctrl = false;
+  bool Alt = false;
 };
 
 class CardTable {
@@ -252,13 +260,8 @@ class CardTable {
     KeyF12 = 123,
     KeyNumpad0 = 96,
   };
-  struct Modifiers {
-    bool Shift = false;
-    bool Ctrl = false;
-    bool Alt = false;
-  };
   // Returns whether the key was consumed.
-  bool FormKeyDown(int key, Modifiers modifiers = {});
+  bool FormKeyDown(int key, KeyModifiers modifiers = KeyModifiers{});
 
   // Handlers the keys reach; public so that a window or a test may call them.
   bool BidKeyDown(int key);
@@ -269,8 +272,30 @@ class CardTable {
   CardWord GetKarvaneCard();
 
  private:
-  class ViewScope;
-  class Operation;
+  // Around every call into the view: a user action that arrives meanwhile (the window lets
+  // paint events through while it pauses) is kept and run once the operation in progress ends.
+  class ViewScope {
+   public:
+    explicit ViewScope(CardTable& table) : table_(table) { ++table_.viewDepth_; }
+    ~ViewScope() { --table_.viewDepth_; }
+    ViewScope(const ViewScope&) = delete;
+    ViewScope& operator=(const ViewScope&) = delete;
+
+   private:
+    CardTable& table_;
+  };
+  class Operation {
+   public:
+    explicit Operation(CardTable& table) : table_(table) { ++table_.operationDepth_; }
+    ~Operation() {
+      if (--table_.operationDepth_ == 0) table_.RunPending();
+    }
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+
+   private:
+    CardTable& table_;
+  };
   bool Deferred(std::function<void()> op);
   void RunPending();
 
@@ -313,7 +338,8 @@ class CardTable {
   void SetupGrids();
   void ShowTheScore();
   void RedrawTexts();
-  bool IsKeyLetterTurn() const;
+  bool MayChooseCard() const;
+  bool InPlay() const;
   CardWord StoredOpeningLead(CardWord engineCard);
 
   TableSetup setup_;
@@ -331,12 +357,35 @@ class CardTable {
   ScoredBoard scored_;
   std::string leadText_;
   std::string levelKey_, strainKey_;
+  // After a take-back the seat of the removed card waits for the user, computer seat or not.
+  bool takeBackSeatWaiting_ = false;
+  CardWord takenBackCard_ = 0;
+
+  class AuctionScreen : public AuctionView {
+   public:
+    explicit AuctionScreen(CardTable& table) : table_(table) {}
+    void ClearBidReview() override { table_.ClearBidReview(); }
+    void AddBid(TSeat seat, TCallCode call) override { table_.AddBid(seat, call); }
+    void AdjustBidPad() override { table_.AdjustBidPad(); }
+    void EnableRebid() override { table_.screen_.RebidEnabled = true; }
+
+   private:
+    CardTable& table_;
+  };
+  AuctionScreen auctionScreen_{*this};
 
   // Operations that arrive while the view is pausing or showing something run afterwards.
   int viewDepth_ = 0;
   int operationDepth_ = 0;
   std::vector<std::function<void()>> pending_;
 };
+
+// The opening lead drawn from the stored entries ("QD:60") with r uniform on 0..98: the entry
+// whose running weight first exceeds r. An entry that cannot be read (reported), a card the
+// leader does not hold, or weights that run out before r give the engine's card, so nothing but
+// a legal card is ever led.
+CardWord StoredLeadCard(const std::vector<std::string>& entries, int r, const THands& leader,
+                        CardWord engineCard, const MessageSink& sink);
 
 // The letters of the keys in each interface language: clubs, diamonds, hearts, spades, no trump,
 // pass, make bid, hint.

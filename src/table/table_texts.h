@@ -94,7 +94,9 @@ class TableTexts {
  public:
   TableTexts();
   const std::string& operator[](TableText id) const { return texts_[static_cast<std::size_t>(id)]; }
-  void Set(TableText id, std::string text) { texts_[static_cast<std::size_t>(id)] = std::move(text); }
+  void Set(TableText id, std::string text) {
+    texts_[static_cast<std::size_t>(id)] = std::move(text);
+  }
   const std::string& SeatName(int seat) const {
     return (*this)[static_cast<TableText>(static_cast<int>(TableText::North) + (seat & 3))];
   }

@@ -1,0 +1,514 @@
+#include "table/card_table.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "core/text_forms.h"
+#include "scoring/matchpoints.h"
+#include "table/hand_display.h"
+
+namespace karvane {
+
+// ---- Operations and the view -----------------------------------------------------------------
+
+bool CardTable::Deferred(std::function<void()> op) {
+  if (viewDepth_ == 0) return false;
+  pending_.push_back(std::move(op));
+  return true;
+}
+
+void CardTable::RunPending() {
+  while (!pending_.empty() && viewDepth_ == 0) {
+    auto op = std::move(pending_.front());
+    pending_.erase(pending_.begin());
+    op();
+  }
+}
+
+CardTable::CardTable(TableSetup setup, Options& options, TableView& view)
+    : setup_(std::move(setup)),
+      options_(options),
+      view_(view),
+      engine_(game_),
+      scores_(setup_.Env.DataFolder, [this](const std::string& m) { Message(m); }) {
+  random_.seed(setup_.Seed ? *setup_.Seed
+                           : static_cast<std::uint32_t>(
+                                 std::chrono::steady_clock::now().time_since_epoch().count()));
+  engine_.Messages = Sink();
+  engine_.Fatal = [this](const std::string& text) {
+    ViewScope scope(*this);
+    view_.Fatal(text);
+  };
+  ApplyWorkingCopies(options_.Record, game_);
+  game_.Language = static_cast<std::uint8_t>(std::min<int>(options_.Record.LanguageIndex, 7));
+}
+
+CardTable::~CardTable() = default;
+
+void CardTable::Message(const std::string& text) {
+  ViewScope scope(*this);
+  view_.ShowMessage(text);
+}
+
+MessageSink CardTable::Sink() {
+  return [this](const std::string& text) { Message(text); };
+}
+
+void CardTable::BadKey() {
+  ZipBids();
+  ViewScope scope(*this);
+  view_.BeepInfo();
+}
+
+void CardTable::ZipBids() {
+  game_.BidBuffer.clear();
+  levelKey_.clear();
+  strainKey_.clear();
+}
+
+// ---- Start, language, preferences, end -------------------------------------------------------
+
+void CardTable::FormShow(const TableTexts& texts) {
+  if (Deferred([this, texts] { FormShow(texts); })) return;
+  Operation op(*this);
+  const auto started = std::chrono::steady_clock::now();
+  texts_ = texts;
+  game_.CallDelay = setup_.Env.TestMode ? 0.0 : 0.8;
+  {
+    ViewScope scope(*this);
+    view_.Busy(true);
+  }
+  const ResourceSource& resources = *setup_.Resources;
+  boards_.LoadBoardDatabase(resources, Sink());
+  game_.BoardNumber = 0;
+  game_.GamePhase = PhaseBeforeFirstBoard;
+  game_.FaceUpSeats = 8;
+  game_.HumanSeats = 8;
+  seqFile_.OpenSeqFile(resources, options_.Record.BidSystemNo, Sink(),
+                       texts_[TableText::DanishPlusBeingUsed]);
+  RemoveScratchFiles(setup_.Env.DataFolder);
+  SetHandRoles(game_);
+  ApplyWorkingCopies(options_.Record, game_);
+  if (const std::string problem = scores_.OpenScoreFile(options_.Record.PlayerName());
+      !problem.empty())
+    Message(problem);
+  CloseBidReviewClick();
+  HideAllStepPanels();
+  screen_.Step = StepPanel::EndofScoring;
+  screen_.BidBox.Visible = false;
+  screen_.PlayPanelVisible = false;
+  screen_.Focus = FocusTarget::EOSNewHand;
+  HandActions(false);
+  screen_.ShowHandsEnabled = screen_.HideHandsEnabled = screen_.ReviewBiddingEnabled = false;
+  LanguageClick(options_.Record.LanguageIndex, texts_, false);
+  BidSysClick(options_.Record.BidSystemNo, false);
+  PrintTopLine();
+  ViewScope scope(*this);
+  if (!setup_.Env.TestMode) {
+    const double shown =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (shown < 4.5) view_.SplashWait(4.5 - shown);
+  }
+  view_.Busy(false);
+}
+
+void CardTable::LanguageClick(int language, const TableTexts& texts, bool fromMenu) {
+  if (Deferred([=, this] { LanguageClick(language, texts, fromMenu); })) return;
+  Operation op(*this);
+  screen_.LanguagePrompt = false;
+  language = std::clamp(language, 0, 7);
+  if (fromMenu) {
+    options_.Record.LanguageIndex = static_cast<std::uint8_t>(language);
+    if (const std::string problem = options_.SaveOptions(); !problem.empty()) Message(problem);
+  } else if (options_.Record.PlayerName().empty()) {
+    screen_.LanguagePrompt = true;
+  }
+  game_.Language = static_cast<std::uint8_t>(language);
+  screen_.CheckedLanguage = language;
+  texts_ = texts;
+  RedrawTexts();
+}
+
+// Everything on the table that shows translated text, written again.
+void CardTable::RedrawTexts() {
+  if (game_.NorthHasCards() && screen_.HCPVisible) ShowHCPPoints();
+  if (game_.BoardNumber > 0) DupBoard();
+  // The review keeps its calls; their texts follow the language.
+  const auto calls = game_.CallsSoFar;
+  screen_.BidReview.clear();
+  for (std::size_t n = 0; n < calls.size(); ++n) {
+    const TSeat seat = static_cast<TSeat>((game_.Dealer + n) % 4);
+    const TCallCode call = TextToCall(calls[n]);
+    const int saved = game_.CallCount;
+    game_.CallCount = static_cast<int>(n);
+    AddBid(seat, call);
+    game_.CallCount = saved;
+  }
+  const auto phase = game_.GamePhase;
+  if (phase == PhasePlay || phase == PhaseScored || phase == PhaseTestCard ||
+      phase == PhaseAuctionOver) {
+    screen_.ContractLine = ContractLineText();
+    PrintWonTricks();
+    if (phase != PhasePlay && phase != PhaseTestCard) screen_.PlayPanelVisible = false;
+  }
+  if (screen_.Results.Visible || screen_.ScorePadVisible) {
+    SetupGrids();
+    ShowTheScore();
+  }
+  PrintTopLine();
+}
+
+void CardTable::BidSysClick(int systemNo, bool fromMenu) {
+  if (Deferred([=, this] { BidSysClick(systemNo, fromMenu); })) return;
+  Operation op(*this);
+  if (fromMenu) {
+    if (systemNo < 0 || systemNo >= static_cast<int>(BiddingSystems.size())) return;
+    options_.Record.BidSystemNo = static_cast<std::uint8_t>(systemNo);
+    seqFile_.OpenSeqFile(*setup_.Resources, options_.Record.BidSystemNo, Sink(),
+                         texts_[TableText::DanishPlusBeingUsed]);
+    if (game_.BoardNumber > 0) LoadBoard();
+    if (const std::string problem = options_.SaveOptions(); !problem.empty()) Message(problem);
+  }
+  screen_.CheckedBiddingSystem = options_.Record.BidSystemNo;
+  screen_.Board.BiddingSystem = BidSystemString();
+  if (fromMenu && game_.GamePhase == PhaseAuction && game_.BoardNumber > 0) StartNewHand();
+}
+
+std::string CardTable::BidSystemString() const {
+  const auto no = std::min<std::size_t>(options_.Record.BidSystemNo, BiddingSystems.size() - 1);
+  std::string caption(BiddingSystems[no].Caption);
+  if (const auto amp = caption.find('&'); amp != std::string::npos) caption.erase(amp, 1);
+  return caption;
+}
+
+std::string CardTable::SessionString() const {
+  const int event = std::clamp<int>(options_.Record.EventIndex, 0, EventCount - 1);
+  const int session = std::clamp<int>(options_.Record.SessionIndex, 0, SessionsPerEvent - 1);
+  return texts_[static_cast<TableText>(static_cast<int>(TableText::Qualification) + event)] +
+         " - " + texts_[static_cast<TableText>(static_cast<int>(TableText::SessionA) + session)];
+}
+
+void CardTable::PrintTopLine() {
+  screen_.Title = texts_[TableText::Karvane] + " - " + options_.Record.PlayerName();
+}
+
+void CardTable::SetupOptions1Click() {
+  if (Deferred([this] { SetupOptions1Click(); })) return;
+  Operation op(*this);
+  if (const std::string problem = scores_.CloseScoreFile(); !problem.empty()) Message(problem);
+  const std::string oldName = options_.Record.PlayerName();
+  bool accepted;
+  {
+    ViewScope scope(*this);
+    accepted = view_.AskPreferences();
+  }
+  if (accepted) {
+    PrintTopLine();
+    ApplyWorkingCopies(options_.Record, game_);
+    SetHandRoles(game_);
+    if (game_.NorthHasCards()) ShowAllHands();
+    if (game_.GamePhase == PhasePlay) {
+      // The play is rebuilt from its record, so every played card and the turn are kept.
+      const int played = game_.TableCardsPlayed;
+      const bool trickComplete = game_.TrickComplete;
+      CleanTable();
+      game_.RestoreDeal();
+      engine_.ReplayFirst(played);
+      for (int i = 0; i < played; ++i) {
+        THands& hand = game_.Hands[game_.PlayRecord[i].Seat & 3];
+        if (const int k = hand.IndexOfCard(game_.PlayRecord[i].Card); k > 0)
+          hand.Card(k).Played = true;
+      }
+      // The cards of the trick in progress (or just completed) lie on the table again.
+      const int onTable = trickComplete ? 4 : played % 4;
+      for (int i = played - onTable; i < played; ++i) {
+        THands& hand = game_.Hands[game_.PlayRecord[i].Seat & 3];
+        hand.CardOnTable = static_cast<std::uint8_t>(hand.IndexOfCard(game_.PlayRecord[i].Card));
+      }
+      game_.TrickComplete = onTable == 4 && played > 0;
+      if (played > 0) DummyDown(game_);
+      ShowAllHands();
+      ShowTricksWon();
+      BeforeEachPlay();
+      if (!game_.TrickComplete) PlayTrickToHuman();
+    }
+    ViewScope scope(*this);
+    view_.CardLookChanged();
+  }
+  if (options_.Record.PlayerName() != oldName) {
+    if (const std::string problem = scores_.OpenScoreFile(options_.Record.PlayerName());
+        !problem.empty())
+      Message(problem);
+    options_.Record.EventIndex = 0;
+    options_.Record.SessionIndex = 0;
+    game_.BoardNumber = 0;
+    options_.Record.LastSavedBoard = 1;
+    PrintTopLine();
+    NewHandClick();
+  }
+}
+
+void CardTable::FormDestroy() {
+  if (options_.FileExists()) {
+    if (const std::string problem = options_.SaveOptions(); !problem.empty()) Message(problem);
+  }
+  RemoveScratchFiles(setup_.Env.DataFolder);
+  if (const std::string problem = scores_.CloseScoreFile(); !problem.empty()) Message(problem);
+}
+
+// ---- Hand cycle --------------------------------------------------------------------------------
+
+void CardTable::GetNewPlayer() {
+  Message(texts_[TableText::NewPlayerMessage]);
+  SetupOptions1Click();
+}
+
+void CardTable::NewHandClick() {
+  if (Deferred([this] { NewHandClick(); })) return;
+  Operation op(*this);
+  if (options_.Record.PlayerName().empty()) {
+    GetNewPlayer();
+    return;
+  }
+  ++game_.BoardNumber;
+  HandActions(game_.BoardNumber > 1);
+  if (!LoadBoard()) {
+    game_.BoardNumber = 1;
+    auto& record = options_.Record;
+    if (record.SessionIndex < SessionsPerEvent - 1) {
+      ++record.SessionIndex;
+    } else if (record.EventIndex < EventCount - 1) {
+      ++record.EventIndex;
+      record.SessionIndex = 0;
+    } else {
+      Message(texts_[TableText::Done]);
+      record.EventIndex = 0;
+      record.SessionIndex = 0;
+    }
+    if (!LoadBoard()) {
+      // Neither this board nor the next session's first exists: the data is damaged or missing.
+      game_.BoardNumber = 0;
+      return;
+    }
+  }
+  StartNewHand();
+}
+
+void CardTable::PriorHand1Click() {
+  if (Deferred([this] { PriorHand1Click(); })) return;
+  Operation op(*this);
+  if (game_.BoardNumber <= 1) return;
+  game_.BoardNumber = std::max(0, game_.BoardNumber - 2);
+  NewHandClick();
+}
+
+void CardTable::GotoHand1Click() {
+  if (Deferred([this] { GotoHand1Click(); })) return;
+  Operation op(*this);
+  std::optional<HandChoice> choice;
+  {
+    ViewScope scope(*this);
+    choice = view_.ChooseHand(options_.Record.EventIndex, options_.Record.SessionIndex);
+  }
+  if (!choice) return;
+  ReplayBoard(choice->Event, choice->Session, choice->Board);
+}
+
+void CardTable::ReplayBoard(int event, int session, int board) {
+  if (Deferred([=, this] { ReplayBoard(event, session, board); })) return;
+  Operation op(*this);
+  options_.Record.EventIndex = static_cast<std::uint8_t>(std::clamp(event, 0, EventCount - 1));
+  options_.Record.SessionIndex =
+      static_cast<std::uint8_t>(std::clamp(session, 0, SessionsPerEvent - 1));
+  game_.BoardNumber = std::max(board, 1) - 1;
+  NewHandClick();
+}
+
+bool CardTable::LoadBoard() {
+  const int event = options_.Record.EventIndex, session = options_.Record.SessionIndex;
+  const auto record = boards_.ReadBoard(event, session, game_.BoardNumber);
+  std::vector<std::string> sequences;
+  seqFile_.ReadBoard(BoardKey(event, session, game_.BoardNumber), sequences);
+  if (!record || record->Lines.empty() || sequences.empty()) return false;
+  boardLines_ = record->Lines;
+  game_.BoardSequences = std::move(sequences);
+  game_.Dealer = record->Dealer;
+  game_.DealText = record->DealText;
+  game_.Vulnerability = record->Vulnerability;
+  return true;
+}
+
+void CardTable::StartNewHand() {
+  if (Deferred([this] { StartNewHand(); })) return;
+  Operation op(*this);
+  if (game_.BoardNumber == 0 || game_.BoardSequences.empty()) return;
+  HideAllStepPanels();
+  screen_.ScorePadVisible = false;
+  screen_.PlayPanelVisible = false;
+  screen_.Results.Visible = false;
+  screen_.ReviewBiddingEnabled = false;
+  game_.CurrentSequence = SplitSequenceLine(game_.BoardSequences.front());
+  CloseBidReviewClick();
+  game_.GamePhase = PhaseAuction;
+  game_.LoadDeal();
+  for (auto& hand : game_.Hands) hand.LayoutCards(game_.GamePhase, game_.Trump);
+  PrintTopLine();
+  game_.CallCount = 0;
+  DupBoard();
+  screen_.Board.Visible = true;
+  screen_.ContractVisible = false;
+  screen_.BidReviewVisible = true;
+  SetHandRoles(game_);
+  ResetGame();
+  HandActions(false);
+  HideHandsClick();
+  ShowAllHands();
+  ShowHCPPoints();
+  AdjustBidPad();
+  AcceptBid();
+}
+
+void CardTable::ResetGame() {
+  SetHandRoles(game_);
+  game_.RevealAllHands = false;
+  game_.CardsPlayed = 0;
+  game_.TableCardsPlayed = 0;
+  game_.PlayRecord = {};
+  game_.PlayMode = 0;
+  game_.AutoFinish = false;
+  takeBackSeatWaiting_ = false;
+  ResetBidsView();
+  CleanTable();
+  screen_.HCPVisible = false;
+  game_.RestoreDeal();
+  leadText_.clear();
+}
+
+void CardTable::HandActions(bool value) {
+  screen_.PriorHandEnabled = game_.BoardNumber > 1;
+  screen_.RebidEnabled = value;
+  screen_.PrintHandEnabled = value;
+  screen_.ReplayEnabled = IsBid(game_.ContractCall);
+}
+
+void CardTable::DupBoard() {
+  auto& board = screen_.Board;
+  board.BoardNumber = game_.BoardNumber;
+  board.Dealer = game_.Dealer;
+  board.DealerLetter = FirstLetter(texts_.SeatName(game_.Dealer));
+  const int vul = game_.Vulnerability & 3;
+  board.Vulnerability = texts_[static_cast<TableText>(static_cast<int>(TableText::Vul0) + vul)];
+  board.NorthSouthVulnerable = vul == 1 || vul == 3;
+  board.EastWestVulnerable = vul == 2 || vul == 3;
+  board.Played = scores_.IsBoardPlayed(options_.Record.EventIndex, options_.Record.SessionIndex,
+                                       game_.BoardNumber);
+  board.BiddingSystem = BidSystemString();
+  board.Session = SessionString();
+}
+
+void CardTable::ShowHCPPoints() {
+  screen_.HCPText = std::to_string(game_.Hands[South].HCP) + " " + texts_[TableText::HCP];
+  screen_.HCPVisible = true;
+}
+
+void CardTable::HideAllStepPanels() { screen_.Step = StepPanel::None; }
+
+void CardTable::EndOfHand() {
+  game_.GamePhase = PhaseScored;
+  HideAllStepPanels();
+  game_.PlayRecord[52].Seat = game_.TrickLeader;
+  game_.AutoFinish = false;
+  takeBackSeatWaiting_ = false;
+  CleanTable();
+  game_.RestoreDeal();
+  SetHandRoles(game_);
+  ShowAllHands();
+  for (TSeat seat = 0; seat < 4; ++seat) EnableCards(seat, false);
+
+  scored_ = ScoreBoard(game_, boardLines_, options_.Record.ScoringScale, '.', Sink());
+  const int event = options_.Record.EventIndex, session = options_.Record.SessionIndex;
+  if (const std::string problem =
+          scores_.SaveScr(event, session, game_.BoardNumber, scored_.Result, scored_.Matchpoints,
+                          scored_.MatchpointsText, options_.Record.LastSavedBoard);
+      !problem.empty())
+    Message(problem);
+  // The place in the tournament is kept as soon as a board is scored.
+  if (options_.FileExists()) {
+    if (const std::string problem = options_.SaveOptions(); !problem.empty()) Message(problem);
+  }
+  HandActions(true);
+  SetupGrids();
+  ShowTheScore();
+  DupBoard();
+  screen_.Focus = FocusTarget::EOSNewHand;
+  ViewScope scope(*this);
+  view_.BoardScored();
+}
+
+// ---- Score pad and field results --------------------------------------------------------------
+
+void CardTable::SetupGrids() {
+  auto& grid = screen_.Results;
+  grid.Table = scored_.Table;
+  grid.Headings = FieldResultHeadings({texts_[TableText::By], texts_[TableText::Contract],
+                                       texts_[TableText::Tricks], texts_[TableText::Score]});
+  grid.Headings[0] = texts_[TableText::No] + " ";
+  const std::array<std::string, 4> seats = {texts_.SeatName(North), texts_.SeatName(East),
+                                            texts_.SeatName(South), texts_.SeatName(West)};
+  grid.Cells.clear();
+  for (const auto& row : grid.Table.Rows) {
+    std::array<std::string, FieldResultColumns> cells;
+    for (int c = 0; c < FieldResultColumns; ++c) cells[c] = FieldResultCell(row, c, seats);
+    grid.Cells.push_back(std::move(cells));
+  }
+  grid.Visible = true;
+}
+
+void CardTable::ShowTheScore() {
+  const std::string indent = "   ";
+  const std::array<std::string, 4> seats = {texts_.SeatName(North), texts_.SeatName(East),
+                                            texts_.SeatName(South), texts_.SeatName(West)};
+  auto& pad = screen_.ScorePad;
+  pad = {};
+  pad[1][0] = indent;
+  if (!leadText_.empty()) pad[1][0] += texts_[TableText::AfterLead] + " " + leadText_;
+  pad[2][0] = (indent + HandResult(scored_.Result, seats, texts_[TableText::PassedOut],
+                                   texts_[TableText::Tricks]))
+                  .substr(0, 33);
+  pad[3] = {indent + texts_[TableText::YourScore], std::to_string(scored_.Result.Score)};
+  pad[4] = {indent + texts_[TableText::MatchPoints], scored_.MatchpointsText};
+  const SessionTotals totals =
+      scores_.SessionTotal(options_.Record.EventIndex, options_.Record.SessionIndex);
+  pad[5] = {indent + texts_[TableText::SessionMatchPoints],
+            MatchpointsText(totals.Matchpoints, '.')};
+  char percent[32];
+  std::snprintf(
+      percent, sizeof percent, "%6.1f",
+      MatchpointPercentage(options_.Record.ScoringScale, totals.Boards, totals.Matchpoints));
+  pad[6] = {indent + texts_[TableText::SessionPercent], percent};
+  screen_.ScorePadVisible = true;
+  screen_.Step = StepPanel::EndofScoring;
+}
+
+// ---- Texts -------------------------------------------------------------------------------------
+
+TableTexts::TableTexts() {
+  for (std::size_t i = 0; i < TableTextCount; ++i) texts_[i] = std::string(EnglishTableTexts[i]);
+}
+
+std::string FirstLetter(std::string_view text) {
+  if (text.empty()) return {};
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t n = 1;
+  if (lead >= 0xF0) {
+    n = 4;
+  } else if (lead >= 0xE0) {
+    n = 3;
+  } else if (lead >= 0xC0) {
+    n = 2;
+  }
+  return std::string(text.substr(0, std::min(n, text.size())));
+}
+
+}  // namespace karvane

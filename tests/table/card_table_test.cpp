@@ -1,0 +1,590 @@
+#include <fstream>
+#include <sstream>
+
+#include "table/table_test_support.h"
+
+namespace karvane {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+using Strings = std::vector<std::string>;
+
+TEST_F(TableTest, FirstRunAsksForAPlayerBeforeDealing) {
+  CardTable& table = Open("");
+  EXPECT_TRUE(Screen().LanguagePrompt);
+  EXPECT_EQ(G().GamePhase, PhaseBeforeFirstBoard);
+  EXPECT_EQ(Screen().Step, StepPanel::EndofScoring);
+
+  // Closed without a name: still no board.
+  table.NewHandClick();
+  ASSERT_EQ(view_.Messages, Strings{std::string(EnglishTableTexts[7])});
+  EXPECT_EQ(view_.PreferencesShown, 1);
+  EXPECT_EQ(G().BoardNumber, 0);
+
+  // Picking a language hides the prompt; a name in the preferences deals board 1.1.
+  table.LanguageClick(1, TableTexts{});
+  EXPECT_FALSE(Screen().LanguagePrompt);
+  EXPECT_EQ(options_->Record.LanguageIndex, 1);
+  view_.OnPreferences = [this] {
+    options_->Record.SetPlayerName("Ann");
+    return true;
+  };
+  table.NewHandClick();
+  EXPECT_EQ(G().BoardNumber, 1);
+  EXPECT_EQ(G().GamePhase, PhaseAuction);
+  EXPECT_EQ(Screen().Title, "Karvane - Ann");
+  EXPECT_EQ(table.Scores().PlayerName(), "Ann");
+}
+
+TEST_F(TableTest, WholeBoardByKeysIsScoredAndKept) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  EXPECT_EQ(Calls(), (Strings{"1H", "P"}));
+  EXPECT_TRUE(Screen().BidBox.Visible);
+  EXPECT_TRUE(Screen().SeatPanelToCall[South]);
+  EXPECT_EQ(Screen().Board.DealerLetter, "N");
+  EXPECT_EQ(Screen().Board.Vulnerability, "None");
+  EXPECT_EQ(Screen().Board.Session, "Qualification - A");
+  EXPECT_EQ(Screen().HCPText, "12 HCP");
+  // Dealer North: the West cell of the first row holds the dashes.
+  ASSERT_FALSE(Screen().BidReview.empty());
+  EXPECT_EQ(Screen().BidReview[0].Text[0], " \u2014\u2014");
+  EXPECT_EQ(Screen().BidReview[0].Text[1], "1~H");
+  EXPECT_EQ(Screen().BidReview[0].Text[2], "Pass");
+
+  // A strain letter before its level does nothing; the level then the strain bids.
+  table.FormKeyDown('S');
+  EXPECT_EQ(Calls().size(), 2u);
+  table.FormKeyDown('1');
+  table.FormKeyDown('S');
+  EXPECT_EQ(Calls(), (Strings{"1H", "P", "1S", "P", "2S", "P"}));
+  // Bids up to 2S are hidden; 2N is the lowest shown.
+  EXPECT_FALSE(Screen().BidBox.BidVisible[BidButtonIndex(Spades, 2)]);
+  EXPECT_TRUE(Screen().BidBox.BidVisible[BidButtonIndex(NoTrump, 2)]);
+  EXPECT_FALSE(Screen().BidBox.DblEnabled);
+  table.FormKeyDown('4');
+  table.FormKeyDown('S');
+  EXPECT_EQ(G().GamePhase, PhaseAuctionOver);
+  EXPECT_EQ(Screen().Step, StepPanel::EndofBidding);
+  EXPECT_EQ(Screen().ContractLine, "4~S by South");
+  EXPECT_FALSE(Screen().SkipPlayEnabled);
+  EXPECT_TRUE(Screen().StartPlayEnabled);
+  EXPECT_FALSE(Screen().BidBox.Visible);
+
+  table.EOBStartClick();
+  // West led the stored card; dummy (North) is face up and the user plays it.
+  EXPECT_EQ(G().PlayRecord[0].Card, TextToCard("8D"));
+  EXPECT_EQ(G().PlayRecord[0].Seat, West);
+  EXPECT_TRUE(G().Hands[North].FaceUp);
+  EXPECT_TRUE(G().Hands[North].Human);
+  EXPECT_EQ(G().SeatToPlay, North);
+  EXPECT_EQ(Screen().Step, StepPanel::ThePlayPad);
+
+  // Play the ace of diamonds from South by rank and suit keys after North follows.
+  table.FormKeyDown('3');
+  table.FormKeyDown('D');
+  EXPECT_EQ(G().SeatToPlay, South);
+  table.FormKeyDown('A');
+  table.FormKeyDown('D');
+  EXPECT_TRUE(G().TrickComplete);
+  EXPECT_EQ(Screen().NorthSouthTricks, 1);
+  // A card not held beeps and changes nothing.
+  const int beeps = view_.InfoBeeps;
+  table.FormKeyDown('2');
+  table.FormKeyDown('C');
+  EXPECT_EQ(view_.InfoBeeps, beeps + 1);
+  table.FormKeyDown(CardTable::KeyEnter);  // clears the trick
+  EXPECT_FALSE(G().TrickComplete);
+  EXPECT_EQ(Screen().TricksRow, std::vector<bool>{false});
+
+  PlayOutByEnter();
+  EXPECT_EQ(G().TricksDone, 13);
+  EXPECT_EQ(Screen().Step, StepPanel::EndofScoring);
+  EXPECT_TRUE(Screen().ScorePadVisible);
+  EXPECT_TRUE(Screen().Results.Visible);
+  EXPECT_EQ(view_.Scored, 1);
+  EXPECT_TRUE(view_.Messages.empty()) << view_.Messages.front();
+  const auto& pad = Screen().ScorePad;
+  EXPECT_EQ(pad[3][0], "   Your score on this hand");
+  EXPECT_EQ(pad[3][1], std::to_string(table.ScoredResult().Result.Score));
+  EXPECT_EQ(pad[1][0], "   ");
+  // The user's row is picked out, and the counts add up to the field plus the user.
+  const auto& grid = Screen().Results;
+  ASSERT_GE(grid.Table.UserRow, 0);
+  int tables = 0;
+  for (const auto& row : grid.Table.Rows) tables += row.Count;
+  EXPECT_EQ(tables, 21);
+  // Kept on disk at once, not only at exit.
+  const std::string file = ReadFile(folder_ / "Tester.scr");
+  EXPECT_NE(file.find("1.1=S,4~S,"), std::string::npos) << file;
+  EXPECT_TRUE(Screen().Board.Played);
+  EXPECT_TRUE(Screen().ReplayEnabled);
+}
+
+TEST_F(TableTest, HintsMakeTheStoredCallsAndPlayTheBoard) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  table.ButHelpBidClick();
+  EXPECT_EQ(Screen().BidBox.Highlighted, BidCode(1, Spades));
+  EXPECT_EQ(Calls().size(), 2u);
+  while (G().GamePhase == PhaseAuction) table.ButMakeBidClick();
+  EXPECT_EQ(Calls(), (Strings{"1H", "P", "1S", "P", "2S", "P", "4S", "P", "P", "P"}));
+  table.EOBStartClick();
+  while (G().GamePhase == PhasePlay) {
+    if (G().TrickComplete) {
+      table.TableClick();
+      continue;
+    }
+    table.ButHintClick();
+    EXPECT_FALSE(Screen().HintVisible);  // "Play H&int" in its place
+    table.ButPlayHintClick();
+  }
+  EXPECT_EQ(G().GamePhase, PhaseScored);
+  EXPECT_EQ(view_.WarningBeeps, 0);
+  EXPECT_EQ(view_.InfoBeeps, 0);
+}
+
+TEST_F(TableTest, ButtonCallsAreCheckedAgainstTheStoredAuctions) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  table.BidButClick("H2");  // not stored: refused, auction unchanged
+  EXPECT_EQ(view_.InfoBeeps, 1);
+  EXPECT_EQ(Calls().size(), 2u);
+  table.BidButClick("Pa");  // the alternative line 1H P P P
+  EXPECT_EQ(Calls(), (Strings{"1H", "P", "P", "P"}));
+  EXPECT_EQ(G().Declarer, North);
+  EXPECT_EQ(Screen().ContractLine, "1~H by North");
+  table.EOBStartClick();
+  // East leads its stored card against North.
+  EXPECT_EQ(G().PlayRecord[0].Card, TextToCard("QD"));
+  // After the lead South is dummy: the user plays North and South, both face up.
+  EXPECT_TRUE(G().Hands[South].FaceUp);
+  EXPECT_TRUE(G().Hands[North].FaceUp);
+  EXPECT_TRUE(G().Hands[North].Human);
+}
+
+TEST_F(TableTest, TakingBackCalls) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  table.BidButClick("S1");
+  ASSERT_EQ(Calls(), (Strings{"1H", "P", "1S", "P", "2S", "P"}));
+  // Exactly the last call goes, whoever made it; East's call is then for the user to give.
+  table.FormKeyDown(CardTable::KeyBackspace);
+  EXPECT_EQ(Calls(), (Strings{"1H", "P", "1S", "P", "2S"}));
+  EXPECT_EQ(G().SeatToPlay, East);
+  table.FormKeyDown(CardTable::KeyBackspace);
+  table.FormKeyDown(CardTable::KeyBackspace);
+  table.FormKeyDown(CardTable::KeyBackspace);
+  EXPECT_EQ(Calls(), (Strings{"1H", "P"}));
+  EXPECT_EQ(G().SeatToPlay, South);
+  EXPECT_EQ(Screen().BidReview.size(), 1u);
+  EXPECT_EQ(Screen().BidReview[0].Text[3], " ");
+  // A call for East that is not stored is refused; the stored one goes on with the computer.
+  table.FormKeyDown(CardTable::KeyBackspace);
+  table.FormKeyDown('3');
+  table.FormKeyDown('C');
+  EXPECT_EQ(Calls(), Strings{"1H"});
+  table.BidButClick("Pa");
+  EXPECT_EQ(Calls(), (Strings{"1H", "P"}));
+  EXPECT_EQ(G().SeatToPlay, South);
+}
+
+TEST_F(TableTest, BackspaceWithNoCallBeeps) {
+  CardTable& table = Open();
+  table.ReplayBoard(0, 0, 3);  // South deals
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_EQ(G().SeatToPlay, South);
+  table.FormKeyDown(CardTable::KeyBackspace);
+  EXPECT_EQ(view_.InfoBeeps, 1);
+  // Numeric keypad digits are not the level digits.
+  table.FormKeyDown(CardTable::KeyNumpad0 + 1);
+  EXPECT_EQ(view_.InfoBeeps, 2);
+}
+
+TEST_F(TableTest, PassedOutBoardIsClosedAtOnce) {
+  CardTable& table = Open();
+  table.ReplayBoard(0, 0, 3);
+  table.FormKeyDown('P');
+  EXPECT_EQ(Calls(), (Strings{"P", "P", "P", "P"}));
+  EXPECT_EQ(G().GamePhase, PhaseScored);
+  EXPECT_EQ(Screen().ContractLine, "Passed out");
+  EXPECT_EQ(table.ScoredResult().Result.Score, 0);
+  EXPECT_EQ(Screen().ScorePad[2][0], "   Passed out");
+  EXPECT_FALSE(Screen().ReplayEnabled);
+  // Merged with the field's passed-out tables.
+  const auto& rows = Screen().Results.Table.Rows;
+  ASSERT_GE(Screen().Results.Table.UserRow, 0);
+  EXPECT_EQ(rows[Screen().Results.Table.UserRow].Count, 20);
+  table.EOSReplayClick();  // nothing to replay
+  EXPECT_EQ(G().GamePhase, PhaseScored);
+}
+
+TEST_F(TableTest, SkipPlayScoresTheStoredResultWithTheDrawnLead) {
+  CardTable& table = Open();
+  table.ReplayBoard(0, 0, 2);
+  while (G().GamePhase == PhaseAuction) table.BidButClick("Pa");
+  ASSERT_EQ(G().Declarer, West);
+  ASSERT_TRUE(Screen().SkipPlayEnabled);
+  table.SkipBtnClick();
+  EXPECT_EQ(G().GamePhase, PhaseScored);
+  EXPECT_EQ(table.ScoredResult().Result.Score, -650);
+  EXPECT_EQ(table.LeadText(), "K~C");
+  EXPECT_EQ(Screen().ScorePad[1][0], "   After lead of the K~C");
+  EXPECT_EQ(Screen().ScorePad[2][0], "   West 4~S  11 Tricks");
+}
+
+TEST_F(TableTest, WestDeclaresNorthLeadsAndEastIsTheComputersDummy) {
+  CardTable& table = Open();
+  table.ReplayBoard(0, 0, 2);
+  while (G().GamePhase == PhaseAuction) table.BidButClick("Pa");
+  table.EOBStartClick();
+  EXPECT_EQ(G().PlayRecord[0].Seat, North);
+  EXPECT_EQ(G().PlayRecord[0].Card, TextToCard("KC"));
+  EXPECT_TRUE(G().Hands[East].FaceUp);
+  EXPECT_FALSE(G().Hands[East].Human);
+  EXPECT_FALSE(G().Hands[North].FaceUp);
+  // The computer played North's lead and dummy's card up to South.
+  EXPECT_EQ(G().SeatToPlay, South);
+  EXPECT_EQ(G().CardsPlayed, 2);
+  PlayOutByEnter();
+}
+
+TEST_F(TableTest, TakeBackOfALeadShowsThePreviousTrickCompleteAgain) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  table.BidButClick("S1");
+  table.BidButClick("S4");
+  table.EOBStartClick();
+  // Play on until a defender has led to a later trick and the user is to play second.
+  while (!(G().CardsPlayed > 4 && G().CardsPlayed % 4 == 1 && !G().TrickComplete)) {
+    ASSERT_EQ(G().GamePhase, PhasePlay);
+    table.FormKeyDown(CardTable::KeyEnter);
+  }
+  const int n = G().CardsPlayed - 1;
+  const TSeat leader = G().PlayRecord[n].Seat;
+  const CardWord lead = G().PlayRecord[n].Card;
+  ASSERT_TRUE(leader == East || leader == West);
+  table.TPPBackupClick();
+  EXPECT_EQ(G().CardsPlayed, n);
+  EXPECT_TRUE(G().TrickComplete);
+  EXPECT_EQ(G().SeatToPlay, leader);
+  for (TSeat seat = 0; seat < 4; ++seat) EXPECT_NE(G().Hands[seat].CardOnTable, 0) << int(seat);
+  // The defender's lead waits for the user: Enter clears the trick, Enter then plays the card
+  // that was taken back.
+  table.FormKeyDown(CardTable::KeyEnter);
+  EXPECT_EQ(G().CardsPlayed, n);
+  EXPECT_FALSE(G().TrickComplete);
+  EXPECT_EQ(G().SelectedCard, lead);
+  table.FormKeyDown(CardTable::KeyEnter);
+  EXPECT_EQ(G().PlayRecord[n].Card, lead);
+  EXPECT_GT(G().CardsPlayed, n);
+  PlayOutByEnter();
+}
+
+TEST_F(TableTest, TakeBackOfADefendersCardLeavesThatSeatToTheUser) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  table.BidButClick("S1");
+  table.BidButClick("S4");
+  table.EOBStartClick();
+  table.FormKeyDown(CardTable::KeyEnter);  // North follows
+  ASSERT_EQ(G().CardsPlayed, 3);           // East followed too
+  table.TPPBackupClick();
+  EXPECT_EQ(G().CardsPlayed, 2);
+  EXPECT_EQ(G().SeatToPlay, East);
+  // No card follows by itself; Enter plays East's card again and the computer goes on.
+  const CardWord east = G().PlayRecord[2].Card;
+  table.FormKeyDown(CardTable::KeyEnter);
+  EXPECT_EQ(G().PlayRecord[2].Card, east);
+  EXPECT_EQ(G().SeatToPlay, South);
+}
+
+TEST_F(TableTest, FinishPlayMidTrickShowsTheDealAndScores) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  table.BidButClick("S1");
+  table.BidButClick("S4");
+  table.EOBStartClick();
+  ASSERT_EQ(G().CardsPlayed, 1);
+  table.TPPClaimClick();
+  EXPECT_EQ(G().GamePhase, PhaseScored);
+  EXPECT_TRUE(G().RevealAllHands);
+  EXPECT_EQ(G().TricksDone, 13);
+  EXPECT_EQ(G().PlayRecord[0].Card, TextToCard("8D"));
+  for (TSeat seat = 0; seat < 4; ++seat) {
+    for (const auto& slot : G().Hands[seat].Cards) EXPECT_TRUE(slot.Visible && !slot.ShowBack);
+  }
+  EXPECT_TRUE(view_.Messages.empty());
+}
+
+TEST_F(TableTest, ReplayAndRebidKeepTheBoard) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  table.BidButClick("S1");
+  table.BidButClick("S4");
+  table.EOBStartClick();
+  PlayOutByEnter();
+  table.EOSReplayClick();
+  EXPECT_EQ(G().GamePhase, PhasePlay);
+  EXPECT_EQ(G().ContractCall, BidCode(4, Spades));
+  EXPECT_EQ(G().CardsPlayed, 1);  // West's lead again
+  EXPECT_FALSE(Screen().ScorePadVisible);
+  table.StartNewHand();  // "Rebid This Hand"
+  EXPECT_EQ(G().GamePhase, PhaseAuction);
+  EXPECT_EQ(G().BoardNumber, 1);
+  EXPECT_EQ(Calls(), (Strings{"1H", "P"}));
+  EXPECT_EQ(G().CardsPlayed, 0);
+  EXPECT_TRUE(Screen().RebidEnabled);
+}
+
+TEST_F(TableTest, BoardsFollowTheSessionsAndWrapAtTheEnd) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  EXPECT_FALSE(Screen().PriorHandEnabled);
+  table.NewHandClick();
+  EXPECT_EQ(G().BoardNumber, 2);
+  EXPECT_TRUE(Screen().PriorHandEnabled);
+  table.PriorHand1Click();
+  EXPECT_EQ(G().BoardNumber, 1);
+  table.PriorHand1Click();  // disabled on board 1
+  EXPECT_EQ(G().BoardNumber, 1);
+  table.ReplayBoard(0, 0, 3);
+  table.NewHandClick();  // session A has three boards: board 1 of session B
+  EXPECT_EQ(table.SessionIndex(), 1);
+  EXPECT_EQ(G().BoardNumber, 1);
+  EXPECT_EQ(Screen().Board.Session, "Qualification - B");
+
+  // Go to board 36 of a shorter session: the next session's first board.
+  view_.Choice = HandChoice{0, 0, 36};
+  table.GotoHand1Click();
+  EXPECT_EQ(table.SessionIndex(), 1);
+  EXPECT_EQ(G().BoardNumber, 1);
+
+  // After the last session of the finals: the message, then the first board of the tournament.
+  view_.Choice = HandChoice{2, 3, 1};
+  table.GotoHand1Click();
+  EXPECT_EQ(Screen().Board.Session, "Finals - D");
+  table.NewHandClick();
+  EXPECT_EQ(view_.Messages, Strings{"Switching to the first hand in Karvane"});
+  EXPECT_EQ(table.EventIndex(), 0);
+  EXPECT_EQ(table.SessionIndex(), 0);
+  EXPECT_EQ(G().BoardNumber, 1);
+}
+
+TEST_F(TableTest, ClicksDuringThePauseActAfterwards) {
+  CardTable& table = Open();
+  bool clicked = false;
+  view_.OnPause = [&] {
+    if (clicked) return;
+    clicked = true;
+    table.BidButClick("Pa");  // arrives while the computer is about to call
+    table.FormKeyDown(CardTable::KeyEnter);
+  };
+  table.NewHandClick();
+  // The pass was made at South's turn, after North's and East's calls.
+  EXPECT_EQ(Calls(), (Strings{"1H", "P", "P", "P"}));
+  EXPECT_EQ(G().GamePhase, PhaseAuctionOver);
+  EXPECT_GE(view_.Repaints, 2);
+}
+
+TEST_F(TableTest, PreferencesDuringPlayKeepThePlayedCards) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  table.BidButClick("S1");
+  table.BidButClick("S4");
+  table.EOBStartClick();
+  table.FormKeyDown(CardTable::KeyEnter);
+  table.FormKeyDown(CardTable::KeyEnter);
+  ASSERT_EQ(G().CardsPlayed, 4);
+  const auto record = G().PlayRecord;
+  const TSeat toPlay = G().SeatToPlay;
+  view_.OnPreferences = [this] {
+    options_->Record.BackDesignIndex = 3;
+    return true;
+  };
+  table.SetupOptions1Click();
+  EXPECT_EQ(G().CardsPlayed, 4);
+  EXPECT_EQ(G().SeatToPlay, toPlay);
+  EXPECT_TRUE(G().TrickComplete);
+  EXPECT_EQ(G().CardBackDesign, 3);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(G().PlayRecord[i].Card, record[i].Card);
+  for (TSeat seat = 0; seat < 4; ++seat) EXPECT_NE(G().Hands[seat].CardOnTable, 0);
+  PlayOutByEnter();
+}
+
+TEST_F(TableTest, ANewPlayerStartsAtTheFirstBoard) {
+  CardTable& table = Open();
+  table.ReplayBoard(0, 1, 1);
+  view_.OnPreferences = [this] {
+    options_->Record.SetPlayerName("Bo");
+    return true;
+  };
+  table.SetupOptions1Click();
+  EXPECT_EQ(table.EventIndex(), 0);
+  EXPECT_EQ(table.SessionIndex(), 0);
+  EXPECT_EQ(G().BoardNumber, 1);
+  EXPECT_EQ(table.Scores().PlayerName(), "Bo");
+}
+
+TEST_F(TableTest, HideAndShowHands) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  EXPECT_TRUE(Screen().ShowHandsEnabled);
+  table.ShowHandsClick();
+  EXPECT_TRUE(G().Hands[West].FaceUp);
+  EXPECT_TRUE(G().Hands[West].Cards[0].Visible);
+  EXPECT_TRUE(Screen().HideHandsEnabled);
+  table.HideHandsClick();
+  EXPECT_FALSE(G().Hands[West].FaceUp);
+  EXPECT_FALSE(G().Hands[West].Cards[0].Visible);
+  EXPECT_TRUE(G().Hands[South].Cards[0].Visible);
+}
+
+TEST_F(TableTest, ALanguageChangeRewritesTheTable) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  TableTexts danish;
+  danish.Set(TableText::Pass, "Pas");
+  danish.Set(TableText::North, "Nord");
+  danish.Set(TableText::East, "\u00d8st");
+  danish.Set(TableText::Vul0, "Ingen");
+  table.LanguageClick(1, danish);
+  EXPECT_EQ(Screen().BidReview[0].Text[2], "Pas");
+  EXPECT_EQ(Screen().Board.Vulnerability, "Ingen");
+  EXPECT_EQ(Screen().Board.DealerLetter, "N");
+  EXPECT_EQ(options_->Record.LanguageIndex, 1);
+  table.ReplayBoard(0, 0, 2);  // East deals: the whole first letter of a two-byte character
+  EXPECT_EQ(Screen().Board.DealerLetter, "\u00d8");
+}
+
+// The key letters of every interface language at South's first call on board 1.1 (1S or pass).
+struct KeyCase {
+  int Language;
+  std::vector<int> Keys;
+  KeyModifiers Modifiers;
+  std::string Call;
+};
+
+class KeyLetterTest : public TableTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyLetterTest, MakesTheCall) {
+  const KeyCase& c = GetParam();
+  CardTable& table = Open();
+  table.LanguageClick(c.Language, TableTexts{});
+  table.NewHandClick();
+  for (int key : c.Keys) table.FormKeyDown(key, c.Modifiers);
+  ASSERT_GE(Calls().size(), 3u);
+  EXPECT_EQ(Calls()[2], c.Call);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EightLanguages, KeyLetterTest,
+    testing::Values(KeyCase{0, {'1', 'S'}, {}, "1S"}, KeyCase{0, {'P'}, {}, "P"},
+                    KeyCase{1, {'1', 'S'}, {}, "1S"}, KeyCase{1, {'P'}, {}, "P"},
+                    KeyCase{2, {'1', 'S'}, {}, "1S"}, KeyCase{2, {'P'}, {}, "P"},
+                    KeyCase{3, {'1', 'P'}, {}, "1S"}, KeyCase{3, {'P'}, {}, "P"},
+                    KeyCase{4, {'1', 'P'}, {}, "1S"}, KeyCase{4, {'P'}, {}, "P"},
+                    KeyCase{5, {'1', 'S'}, {}, "1S"}, KeyCase{5, {'P'}, {}, "P"},
+                    KeyCase{6, {'1', 'P'}, {}, "1S"}, KeyCase{6, {'A'}, {}, "P"},
+                    KeyCase{7, {'1', 'S'}, {}, "1S"}, KeyCase{7, {'P'}, {}, "P"},
+                    // Make bid, per language.
+                    KeyCase{0, {'M'}, {}, "1S"}, KeyCase{2, {'B'}, {}, "1S"},
+                    KeyCase{3, {'N'}, {}, "1S"}, KeyCase{4, {'A'}, {}, "1S"},
+                    KeyCase{6, {'D'}, {}, "1S"}));
+
+TEST_F(TableTest, ItalianShiftOneDoublesAndFrenchSAfterALevelIsNoTrump) {
+  CardTable& table = Open();
+  table.LanguageClick(6, TableTexts{});
+  table.ReplayBoard(0, 0, 2);  // East opens 1H
+  ASSERT_EQ(Calls(), Strings{"1H"});
+  EXPECT_TRUE(Screen().BidBox.DblEnabled);
+  table.FormKeyDown('1', KeyModifiers{true, false, false});
+  EXPECT_EQ(Calls()[1], "X");
+
+  // French: "S" after a digit is no trump, refused here because no auction continues with it.
+  table.LanguageClick(3, TableTexts{});
+  table.ReplayBoard(0, 0, 1);
+  const int beeps = view_.InfoBeeps;
+  table.FormKeyDown('1');
+  table.FormKeyDown('S');
+  EXPECT_EQ(view_.InfoBeeps, beeps + 1);
+  EXPECT_EQ(Calls().size(), 2u);
+}
+
+TEST_F(TableTest, PlayKeysTenAndArrows) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  table.BidButClick("S1");
+  table.BidButClick("S4");
+  table.EOBStartClick();
+  // North to play to the diamond lead: "1", "0", "H" is the ten of hearts, not a diamond: refused.
+  const int beeps = view_.InfoBeeps;
+  table.FormKeyDown('1');
+  table.FormKeyDown('0');
+  table.FormKeyDown('H');
+  EXPECT_EQ(view_.InfoBeeps, beeps + 1);
+  EXPECT_EQ(G().CardsPlayed, 1);
+  // Arrows move among the playable cards only: North's two diamonds.
+  const CardWord first = G().SelectedCard;
+  table.FormKeyDown(CardTable::KeyArrowRight);
+  EXPECT_NE(G().SelectedCard, first);
+  EXPECT_EQ(CardSuit(G().SelectedCard), Diamonds);
+  table.FormKeyDown(CardTable::KeyArrowRight);
+  EXPECT_EQ(G().SelectedCard, first);
+  table.FormKeyDown(CardTable::KeyEnter);
+  EXPECT_EQ(G().PlayRecord[1].Card, first);
+  // South, later in the trick: "1", "0" then a suit letter is the ten... of spades? South holds
+  // T of spades but must follow diamonds.
+  ASSERT_EQ(G().SeatToPlay, South);
+  table.FormKeyDown('T');
+  table.FormKeyDown('S');
+  EXPECT_EQ(G().CardsPlayed, 3);
+}
+
+}  // namespace
+}  // namespace karvane
+
+namespace karvane {
+namespace {
+
+TEST(StoredLeadCard, WalksTheWeights) {
+  Game game;
+  game.DealText = "N:AKQ2.AK32.32.432 543.QJ4.QJT9.KQJ JT9876.T9.AK4.A5 .8765.8765.T9876";
+  game.LoadDeal();
+  const THands& east = game.Hands[East];
+  const CardWord engine = TextToCard("KC");
+  std::vector<std::string> messages;
+  const MessageSink sink = [&](const std::string& m) { messages.push_back(m); };
+  struct Case {
+    std::vector<std::string> Entries;
+    int R;
+    std::string Card;
+  };
+  const std::vector<Case> cases = {
+      {{"QD:50", "9D:30", "4H:20"}, 0, "QD"},
+      {{"QD:50", "9D:30", "4H:20"}, 49, "QD"},
+      {{"QD:50", "9D:30", "4H:20"}, 50, "9D"},
+      {{"QD:50", "9D:30", "4H:20"}, 79, "9D"},
+      {{"QD:50", "9D:30", "4H:20"}, 98, "4H"},
+      {{"QD:100"}, 98, "QD"},
+      {{"QD:40"}, 40, "KC"},          // the weights run out before r
+      {{"AS:100"}, 0, "KC"},          // not the leader's card
+      {{"QD:0", "9D:100"}, 0, "9D"},  // a weight of 0 is never chosen
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StoredLeadCard(c.Entries, c.R, east, engine, sink), TextToCard(c.Card))
+        << c.Entries.front() << " r=" << c.R;
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(StoredLeadCard({"Q:D50", "9D:50"}, 70, east, engine, sink), engine);
+  EXPECT_EQ(messages, std::vector<std::string>{"Bad Lead Q:D50"});
+}
+
+}  // namespace
+}  // namespace karvane
