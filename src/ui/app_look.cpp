@@ -53,9 +53,9 @@ void KarvaneStyle::drawControl(ControlElement element, const QStyleOption* optio
       const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
       const int width = MenuTitlePictureWidth + 4 + text.width();
       int x = item->rect.left() + (item->rect.width() - width) / 2;
-      const QPixmap picture = item->icon.pixmap(pictureSize, painter->device()->devicePixelRatio(),
-                                                (item->state & State_Enabled) ? QIcon::Normal
-                                                                              : QIcon::Disabled);
+      const QPixmap picture =
+          item->icon.pixmap(pictureSize, painter->device()->devicePixelRatio(),
+                            (item->state & State_Enabled) ? QIcon::Normal : QIcon::Disabled);
       painter->drawPixmap(x + (MenuTitlePictureWidth - pictureSize.width()) / 2,
                           item->rect.top() + (item->rect.height() - pictureSize.height()) / 2,
                           picture);
@@ -64,8 +64,8 @@ void KarvaneStyle::drawControl(ControlElement element, const QStyleOption* optio
       if (!styleHint(SH_UnderlineShortcut, item, widget, nullptr)) flags |= Qt::TextHideMnemonic;
       const QRect textRect(x, item->rect.top(), text.width() + 2, item->rect.height());
       const bool selected = item->state & State_Selected;
-      drawItemText(painter, textRect, flags, item->palette, item->state & State_Enabled,
-                   item->text, selected ? QPalette::HighlightedText : QPalette::WindowText);
+      drawItemText(painter, textRect, flags, item->palette, item->state & State_Enabled, item->text,
+                   selected ? QPalette::HighlightedText : QPalette::WindowText);
       return;
     }
   }

@@ -95,7 +95,8 @@ BidBox::BidBox(QWidget* parent) : QFrame(parent) {
   palette.setColor(QPalette::Window, ToQColor(LightScheme[1]));
   setPalette(palette);
   setAutoFillBackground(true);
-  setFixedSize(Margin * 2 + 7 * Cell + 6 * Gap, Margin + TitleHeight + 5 * (Row + Gap) + 3 * (Row + 4) + Margin);
+  setFixedSize(Margin * 2 + 7 * Cell + 6 * Gap,
+               Margin + TitleHeight + 5 * (Row + Gap) + 3 * (Row + 4) + Margin);
 
   title_ = new QLabel(this);
   title_->setObjectName(QStringLiteral("BidPadTitle"));

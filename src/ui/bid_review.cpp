@@ -49,8 +49,10 @@ BidReviewPanel::BidReviewPanel(std::function<SuitTextStyle()> style, QWidget* pa
   grid_->setModel(model_);
   grid_->setFont(UiFont(10));
   grid_->setItemDelegate(new SuitTextDelegate(
-      [](const QModelIndex&) { return CellPlacement{CellPlacement::Left, 6}; }, std::move(style),
-      grid_));
+      [](const QModelIndex&) {
+        return CellPlacement{CellPlacement::Left, 6};
+      },
+      std::move(style), grid_));
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid_->font()).height() + 4);
@@ -74,7 +76,7 @@ void BidReviewPanel::resizeEvent(QResizeEvent* event) {
   for (int c = 0; c < 4; ++c) {
     const int w = c == 3 ? inner - 3 * column : column;
     seatPanels_[ColumnSeats[static_cast<std::size_t>(c)]]->setGeometry(c * column, 0, w,
-                                                                        HeaderHeight);
+                                                                       HeaderHeight);
   }
   grid_->setGeometry(1, 1 + HeaderHeight, inner, height() - 2 - HeaderHeight);
   for (int c = 0; c < 4; ++c) grid_->setColumnWidth(c, c == 3 ? inner - 3 * column : column);

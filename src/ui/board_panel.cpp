@@ -45,8 +45,7 @@ void DuplicateBoard::paintEvent(QPaintEvent*) {
       QPolygon({QPoint(0, s), QPoint(s, s), QPoint(s - e, s - e), QPoint(e, s - e)}),
       QPolygon({QPoint(0, 0), QPoint(0, s), QPoint(e, s - e), QPoint(e, e)})};
   for (TSeat seat = 0; seat < 4; ++seat) {
-    const bool vulnerable =
-        (seat & 1) ? model_.EastWestVulnerable : model_.NorthSouthVulnerable;
+    const bool vulnerable = (seat & 1) ? model_.EastWestVulnerable : model_.NorthSouthVulnerable;
     painter.setBrush(vulnerable ? Vulnerable : NotVulnerable);
     painter.setPen(QPen(Qt::black, 0));
     painter.drawPolygon(edges[seat]);
@@ -77,6 +76,8 @@ void DuplicateBoard::paintEvent(QPaintEvent*) {
                         : Qt::AlignLeft | Qt::AlignVCenter;
   painter.drawText(QRect(inner.left(), inner.top() + 50, inner.width(), 13), flags, vul);
 }
+
+void DuplicateBoard::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void DuplicateBoard::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

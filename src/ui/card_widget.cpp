@@ -90,6 +90,8 @@ QImage TCard::Picture() const {
 void TCard::paintEvent(QPaintEvent*) {
   if (holdPaint_) return;
   QPainter painter(this);
+  // Scaled with the table on a large screen.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(0, 0, Picture());
 }
 

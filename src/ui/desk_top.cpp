@@ -4,18 +4,18 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/suit_symbols.h"
 #include "ui/app_look.h"
 #include "ui/apply_colours.h"
 #include "ui/bid_box.h"
@@ -26,6 +26,7 @@
 #include "ui/key_map.h"
 #include "ui/pictures.h"
 #include "ui/qt_colours.h"
+#include "ui/scene_view.h"
 #include "ui/score_grids.h"
 #include "ui/table_texts_tr.h"
 
@@ -50,9 +51,25 @@ class TablePanel : public QFrame {
   void clicked();
 
  protected:
+  // The press is taken so that the release comes here too.
+  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
       emit clicked();
+  }
+};
+
+// The place of a hand: the fan of backs of a face-down hand is painted here, scaled smoothly with
+// the scene.
+class HandArea : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, pixmap());
   }
 };
 
@@ -65,8 +82,6 @@ constexpr int TableWidth = 360, TableHeight = 240;
 constexpr int SideAreaWidth = 190, SideAreaHeight = 203;  // East and West: four suit rows
 constexpr int RowAreaHeight = CardDeck::Height;           // North and South: one row
 constexpr int StepPanelWidth = 176;
-// Seconds the splash stays on screen from the start of the first showing.
-constexpr double SplashSeconds = 4.5;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -75,9 +90,12 @@ constexpr std::array<const char*, 8> LanguageItemNames = {
 
 // The bidding systems' captions, for the translators.
 [[maybe_unused]] constexpr std::array<const char*, 7> SystemCaptions = {
-    QT_TRANSLATE_NOOP("TDeskTop", "Danish &Plus"),  QT_TRANSLATE_NOOP("TDeskTop", "&German Standard"),
-    QT_TRANSLATE_NOOP("TDeskTop", "Std &Norwegian"), QT_TRANSLATE_NOOP("TDeskTop", "Std &American"),
-    QT_TRANSLATE_NOOP("TDeskTop", "&Swedish MS"),    QT_TRANSLATE_NOOP("TDeskTop", "Acol &Plus"),
+    QT_TRANSLATE_NOOP("TDeskTop", "Danish &Plus"),
+    QT_TRANSLATE_NOOP("TDeskTop", "&German Standard"),
+    QT_TRANSLATE_NOOP("TDeskTop", "Std &Norwegian"),
+    QT_TRANSLATE_NOOP("TDeskTop", "Std &American"),
+    QT_TRANSLATE_NOOP("TDeskTop", "&Swedish MS"),
+    QT_TRANSLATE_NOOP("TDeskTop", "Acol &Plus"),
     QT_TRANSLATE_NOOP("TDeskTop", "Std &English"),
 };
 
@@ -100,7 +118,7 @@ TDeskTop::TDeskTop(const TableSetup& setup, Options& options, QWidget* parent)
       },
       this);
   RetranslateUi();
-  ApplyColours(this, options_.Record.SchemeColors, false);
+  ApplySchemeColours(false);
   qApp->installEventFilter(this);
 }
 
@@ -108,14 +126,21 @@ TDeskTop::~TDeskTop() {
   qApp->removeEventFilter(this);
   FormDestroy();
   // The card controls refer to the game; they go before the table does.
-  delete scroll_;
-  scroll_ = nullptr;
+  delete view_;
+  view_ = nullptr;
 }
 
 QWidget* TDeskTop::TableWidget() const { return tablePanel_; }
 
 SuitTextStyle TDeskTop::TextStyle() const {
   return {SymbolFontCcWriter, table_->GameState().Language};
+}
+
+void TDeskTop::ApplySchemeColours(bool refresh) {
+  const ColourScheme& scheme = options_.Record.SchemeColors;
+  ApplyColours(this, scheme, refresh);
+  ApplyColours(scene_, scheme, refresh);
+  view_->setBackgroundBrush(ToQColor(scheme[0]));
 }
 
 QColor TDeskTop::TableColour() const { return ToQColor(table_->GameState().TableColor); }
@@ -126,31 +151,26 @@ QPushButton* TDeskTop::StepButton(QFrame* panel, const char* name) {
   button->setFocusPolicy(Qt::TabFocus);
   // Enter on the focused button presses it, as in a dialog.
   button->setAutoDefault(true);
-  button->setFixedHeight(26);
+  button->setFixedSize(StepPanelWidth - 12, 26);
   panel->layout()->addWidget(button);
   return button;
 }
 
 void TDeskTop::BuildScene() {
-  scroll_ = new QScrollArea(this);
-  scroll_->setObjectName(QStringLiteral("SceneScroll"));
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setWidgetResizable(true);
   scene_ = new QWidget;
   scene_->setObjectName(QStringLiteral("Scene"));
   scene_->setFocusPolicy(Qt::StrongFocus);
-  scroll_->setWidget(scene_);
-  setCentralWidget(scroll_);
+  scene_->setFont(UiFont());
 
   static constexpr std::array<const char*, 4> AreaNames = {"HandNorth", "HandEast", "HandSouth",
                                                            "HandWest"};
   tablePanel_ = new TablePanel(scene_);
   tablePanel_->resize(TableWidth, TableHeight);
   for (TSeat seat = 0; seat < 4; ++seat) {
-    auto* area = new QLabel(scene_);
+    auto* area = new HandArea(scene_);
     area->setObjectName(QString::fromLatin1(AreaNames[seat]));
-    area->resize((seat & 1) ? SideAreaWidth : TableWidth + 6, (seat & 1) ? SideAreaHeight
-                                                                          : RowAreaHeight);
+    area->resize((seat & 1) ? SideAreaWidth : TableWidth + 6,
+                 (seat & 1) ? SideAreaHeight : RowAreaHeight);
     handAreas_[seat] = area;
   }
   // The hands need the table and the areas in place: laid out once before the hands are made.
@@ -158,7 +178,8 @@ void TDeskTop::BuildScene() {
   hands_ = new HandsView(deck_, table_->GameState(), scene_, tablePanel_, handAreas_);
   connect(hands_, &HandsView::cardChosen, this,
           [this](CardWord card) { Do([this, card] { table_->SelectCard(card); }); });
-  connect(tablePanel_, &TablePanel::clicked, this, [this] { Do([this] { table_->TableClick(); }); });
+  connect(tablePanel_, &TablePanel::clicked, this,
+          [this] { Do([this] { table_->TableClick(); }); });
 
   const auto style = [this] { return TextStyle(); };
   board_ = new BoardPanel(scene_);
@@ -201,6 +222,8 @@ void TDeskTop::BuildScene() {
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
+    // The panel is as tall as the buttons it shows.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     return frame;
   };
   endofBidding_ = panel("EndofBidding");
@@ -234,11 +257,7 @@ void TDeskTop::BuildScene() {
   on(hint, &CardTable::ButHintClick);
   on(playHint, &CardTable::ButPlayHintClick);
   on(takeBack, &CardTable::TPPBackupClick);
-  for (QFrame* frame : {endofBidding_, endofScoring_, playPad_}) {
-    frame->setFixedWidth(StepPanelWidth);
-    frame->adjustSize();
-    frame->hide();
-  }
+  for (QFrame* frame : {endofBidding_, endofScoring_, playPad_}) frame->hide();
   endofScoring_->show();
 
   pointer_ = new QLabel(this);
@@ -249,9 +268,11 @@ void TDeskTop::BuildScene() {
   SetControlTag(pointer_, NeverRecolouredTag);
   pointer_->hide();
 
-  trickPictures_ = PrepareTrickImages(deck_, table_->GameState().CardBackDesign,
-                                      table_->GameState().TableColor);
+  trickPictures_ =
+      PrepareTrickImages(deck_, table_->GameState().CardBackDesign, table_->GameState().TableColor);
   LayoutScene();
+  view_ = new SceneView(scene_, this);
+  setCentralWidget(view_);
 }
 
 void TDeskTop::BuildMenus() {
@@ -393,7 +414,6 @@ void TDeskTop::RetranslateUi() {
   bidBox_->Retranslate();
   board_->Retranslate();
   playPanel_->Retranslate();
-  for (QFrame* frame : {endofBidding_, endofScoring_, playPad_}) frame->adjustSize();
   LayoutScene();
   PlacePointer();
 }
@@ -401,7 +421,7 @@ void TDeskTop::RetranslateUi() {
 QAction* TDeskTop::Action(const QString& name) const { return findChild<QAction*>(name); }
 
 QPushButton* TDeskTop::Button(const QString& name) const {
-  return findChild<QPushButton*>(name);
+  return scene_->findChild<QPushButton*>(name);
 }
 
 void TDeskTop::LayoutScene() {
@@ -411,13 +431,18 @@ void TDeskTop::LayoutScene() {
   const int boardHeight = board_ ? board_->height() : 130;
   const int bidWidth = bidBox_ ? bidBox_->width() : 255;
   const int tableLeft = SideAreaWidth + 3;
-  const int tableTop = std::max(RowAreaHeight + 14, boardHeight + 4 - (TableHeight - SideAreaHeight) / 2);
+  const int tableTop =
+      std::max(RowAreaHeight + 14, boardHeight + 4 - (TableHeight - SideAreaHeight) / 2);
   const int eastLeft = tableLeft + TableWidth + 6;
   const int southTop = tableTop + TableHeight + 12;
   const int tricksTop = southTop + RowAreaHeight + 10;
   const int contentWidth = eastLeft + SideAreaWidth + 10 + bidWidth + 4;
   const int contentHeight = tricksTop + CardDeck::Height + 2;
-  scene_->setMinimumSize(contentWidth + 2 * Margin, contentHeight + 2 * Margin);
+  const QSize minimum(contentWidth + 2 * Margin, contentHeight + 2 * Margin);
+  if (scene_->minimumSize() != minimum) {
+    scene_->setMinimumSize(minimum);
+    if (view_) view_->Fit();
+  }
   const QSize room = scene_->size().expandedTo(scene_->minimumSize());
   const int ox = std::max(Margin, (room.width() - contentWidth) / 2);
   const int oy = std::max(Margin, (room.height() - contentHeight) / 2);
@@ -455,7 +480,7 @@ void TDeskTop::LayoutScene() {
                           TableHeight - 16 - closeHeight - 6);
   closeBidReview_->move(table.left() + (TableWidth - closeBidReview_->width()) / 2,
                         table.bottom() - 7 - closeHeight);
-  const int padHeight = 6 + 6 * (QFontMetrics(scorePad_->font()).height() + 4) + 2;
+  const int padHeight = scorePad_->ContentHeight();
   scorePad_->setGeometry(table.left() + 8, table.top() + (TableHeight - padHeight) / 2,
                          TableWidth - 16, padHeight);
   // The results grid: under the play panel, at the bid box's place unless that would push it off
@@ -495,23 +520,15 @@ void TDeskTop::showEvent(QShowEvent* event) {
 }
 
 void TDeskTop::FormShow() {
-  QElapsedTimer started;
-  started.start();
   Busy(true);
   if (InstallLanguage) InstallLanguage(options_.Record.LanguageIndex);
   table_->FormShow(TranslatedTableTexts());
   hands_->ApplyCardLook();
-  trickPictures_ = PrepareTrickImages(deck_, table_->GameState().CardBackDesign,
-                                      table_->GameState().TableColor);
-  ApplyColours(this, options_.Record.SchemeColors, false);
+  trickPictures_ =
+      PrepareTrickImages(deck_, table_->GameState().CardBackDesign, table_->GameState().TableColor);
+  ApplySchemeColours(false);
   Render();
-  if (splash_) {
-    if (!setup_.Env.TestMode) {
-      const qint64 left = static_cast<qint64>(SplashSeconds * 1000) - started.elapsed();
-      if (left > 0) Pause(static_cast<double>(left) / 1000.0);
-    }
-    splash_->close();
-  }
+  if (splash_) splash_->close();
   Busy(false);
 }
 
@@ -568,8 +585,8 @@ bool TDeskTop::eventFilter(QObject* watched, QEvent* event) {
   // Dialogs and open menus keep their keys.
   if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
   // A press nobody took travels up to the parents: it was handled on its first stop.
-  if (event == lastKey_ && lastKeyReceiver_ && widget->isAncestorOf(qobject_cast<QWidget*>(
-                                                   lastKeyReceiver_.data())))
+  if (event == lastKey_ && lastKeyReceiver_ &&
+      widget->isAncestorOf(qobject_cast<QWidget*>(lastKeyReceiver_.data())))
     return false;
   const auto* keyEvent = static_cast<QKeyEvent*>(event);
   const auto press = ToTableKey(keyEvent->key(), keyEvent->modifiers());
@@ -672,19 +689,24 @@ void TDeskTop::RenderStepPanels(const TableScreen& screen) {
 
 void TDeskTop::ApplyFocus(FocusTarget target) {
   QWidget* wanted = scene_;
+  if (!view_->hasFocus() && isActiveWindow()) view_->setFocus(Qt::OtherFocusReason);
   switch (target) {
-    case FocusTarget::EOSNewHand: wanted = Button("EOSNewHand"); break;
-    case FocusTarget::EOBStart: wanted = Button("EOBStart"); break;
+    case FocusTarget::EOSNewHand:
+      wanted = Button("EOSNewHand");
+      break;
+    case FocusTarget::EOBStart:
+      wanted = Button("EOBStart");
+      break;
     // The bid box's buttons never hold the focus; the keys reach the table from anywhere.
     case FocusTarget::PassBut:
-    case FocusTarget::Window: wanted = scene_; break;
+    case FocusTarget::Window:
+      wanted = scene_;
+      break;
   }
   if (!wanted->isVisible() || !wanted->isEnabled()) wanted = scene_;
-  QWidget* current = QApplication::focusWidget();
+  QWidget* current = scene_->focusWidget();
   // Only a new target moves the focus, so that moving it with Tab is not undone by every event.
-  if (focusApplied_ && target == lastFocus_ && current && current->window() == this &&
-      current->isVisible())
-    return;
+  if (focusApplied_ && target == lastFocus_ && current && current->isVisible()) return;
   lastFocus_ = target;
   focusApplied_ = true;
   wanted->setFocus(Qt::OtherFocusReason);
@@ -728,18 +750,28 @@ void TDeskTop::Busy(bool on) {
   }
 }
 
+void TDeskTop::SplashWait(double seconds) {
+  if (!splash_ || seconds <= 0) return;
+  Render();
+  // The table behind the splash paints meanwhile; input waits.
+  QEventLoop loop;
+  QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 void TDeskTop::Repaint() {
   Render();
-  if (isVisible()) repaint();
+  // The scene's own updates wait for the event loop; painting the view draws it as it is now.
+  if (isVisible()) view_->viewport()->repaint();
 }
 
 bool TDeskTop::AskPreferences() { return PreferencesDialog ? PreferencesDialog() : false; }
 
 void TDeskTop::CardLookChanged() {
   hands_->ApplyCardLook();
-  trickPictures_ = PrepareTrickImages(deck_, table_->GameState().CardBackDesign,
-                                      table_->GameState().TableColor);
-  ApplyColours(this, options_.Record.SchemeColors, true);
+  trickPictures_ =
+      PrepareTrickImages(deck_, table_->GameState().CardBackDesign, table_->GameState().TableColor);
+  ApplySchemeColours(true);
   Render();
 }
 

@@ -22,7 +22,6 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QScrollArea;
 
 namespace karvane {
 
@@ -31,6 +30,7 @@ class BidReviewPanel;
 class BoardPanel;
 class HandsView;
 class ResultGridView;
+class SceneView;
 class ScorePadView;
 class TGetHand;
 class TablePanel;
@@ -65,8 +65,8 @@ class TDeskTop : public QMainWindow, public TableView {
   std::function<void(const std::string& text)> MessageHook;
   // Called once when the window has been painted for the first time.
   std::function<void()> FirstPainted;
-  // The splash window: closed at the end of the first showing, after its minimum time on screen
-  // (at once in test mode).
+  // The splash window: it stays while the first showing lasts (and as long more as the table
+  // asks), then closes.
   void SetSplash(QWidget* splash) { splash_ = splash; }
 
   // ---- TableView -------------------------------------------------------------------------------
@@ -75,6 +75,7 @@ class TDeskTop : public QMainWindow, public TableView {
   void BeepWarning() override;
   void Pause(double seconds) override;
   void Busy(bool on) override;
+  void SplashWait(double seconds) override;
   void Repaint() override;
   bool AskPreferences() override;
   void CardLookChanged() override;
@@ -84,6 +85,7 @@ class TDeskTop : public QMainWindow, public TableView {
 
   // ---- For tests and the windows around it ---------------------------------------------------
   QWidget* Scene() const { return scene_; }
+  SceneView* View() const { return view_; }
   QWidget* TableWidget() const;
   HandsView& Hands() const { return *hands_; }
   BidBox* BidPad() const { return bidBox_; }
@@ -130,6 +132,8 @@ class TDeskTop : public QMainWindow, public TableView {
   void FormShow();
   void FormDestroy();
   QColor TableColour() const;
+  // The colour scheme on the window and the table's scene.
+  void ApplySchemeColours(bool refresh);
 
   TableSetup setup_;
   Options& options_;
@@ -137,7 +141,7 @@ class TDeskTop : public QMainWindow, public TableView {
   CardDeck deck_;
   TrickPictures trickPictures_;
 
-  QScrollArea* scroll_ = nullptr;
+  SceneView* view_ = nullptr;
   QWidget* scene_ = nullptr;
   std::array<QLabel*, 4> handAreas_{};
   TablePanel* tablePanel_ = nullptr;

@@ -23,26 +23,51 @@ std::optional<TableKeyPress> ToTableKey(int qtKey, Qt::KeyboardModifiers modifie
     return press;
   }
   switch (qtKey) {
-    case Qt::Key_Backspace: press.Key = CardTable::KeyBackspace; break;
+    case Qt::Key_Backspace:
+      press.Key = CardTable::KeyBackspace;
+      break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: press.Key = CardTable::KeyEnter; break;
-    case Qt::Key_Left: press.Key = CardTable::KeyArrowLeft; break;
-    case Qt::Key_Up: press.Key = CardTable::KeyArrowUp; break;
-    case Qt::Key_Right: press.Key = CardTable::KeyArrowRight; break;
-    case Qt::Key_Down: press.Key = CardTable::KeyArrowDown; break;
-    case Qt::Key_Shift: press.Key = 16; break;
-    case Qt::Key_Control: press.Key = 17; break;
-    case Qt::Key_Alt: press.Key = CardTable::KeyAlt; break;
-    case Qt::Key_Tab: press.Key = 9; break;
-    case Qt::Key_Escape: press.Key = 27; break;
-    case Qt::Key_Space: press.Key = 32; break;
+    case Qt::Key_Enter:
+      press.Key = CardTable::KeyEnter;
+      break;
+    case Qt::Key_Left:
+      press.Key = CardTable::KeyArrowLeft;
+      break;
+    case Qt::Key_Up:
+      press.Key = CardTable::KeyArrowUp;
+      break;
+    case Qt::Key_Right:
+      press.Key = CardTable::KeyArrowRight;
+      break;
+    case Qt::Key_Down:
+      press.Key = CardTable::KeyArrowDown;
+      break;
+    case Qt::Key_Shift:
+      press.Key = 16;
+      break;
+    case Qt::Key_Control:
+      press.Key = 17;
+      break;
+    case Qt::Key_Alt:
+      press.Key = CardTable::KeyAlt;
+      break;
+    case Qt::Key_Tab:
+      press.Key = 9;
+      break;
+    case Qt::Key_Escape:
+      press.Key = 27;
+      break;
+    case Qt::Key_Space:
+      press.Key = 32;
+      break;
     case Qt::Key_Exclam:
       // Shift+1 on the usual layouts: the table reads it as the digit with Shift held.
       press.Key = press.Modifiers.Shift ? '1' : OtherKey;
       break;
     case Qt::Key_Meta:
     case Qt::Key_AltGr:
-    case Qt::Key_unknown: return std::nullopt;
+    case Qt::Key_unknown:
+      return std::nullopt;
     default:
       // Punctuation shares its ASCII codes with named keys of the table (the arrows are 37..40),
       // so it is passed on as a key of no meaning.

@@ -12,7 +12,7 @@ namespace karvane {
 
 struct TableKeyPress {
   int Key = 0;
-  CardTable::Modifiers Modifiers;
+  KeyModifiers Modifiers;
 };
 
 // A code for every key the table does not name: it is refused where a key is refused.

@@ -14,8 +14,8 @@ QImage ResourcePicture(std::string_view name) {
 }
 
 std::string_view FlagPictureName(int language) {
-  static constexpr std::array<std::string_view, 8> Flags = {
-      "FlagUS", "FlagDK", "FlagNO", "FlagFR", "FlagDE", "FlagSE", "FlagIT", "FlagGB"};
+  static constexpr std::array<std::string_view, 8> Flags = {"FlagUS", "FlagDK", "FlagNO", "FlagFR",
+                                                            "FlagDE", "FlagSE", "FlagIT", "FlagGB"};
   return Flags[static_cast<std::size_t>(language) & 7];
 }
 

@@ -35,8 +35,7 @@ void SuitTextLine::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), background_.isValid() ? background_ : palette().color(QPalette::Window));
   painter.setFont(font());
   painter.setPen(Qt::black);
-  DrawSuitTextKeepFont(painter, 1, (height() - QFontMetrics(font()).height()) / 2, text_,
-                       style_());
+  DrawSuitTextKeepFont(painter, 1, (height() - QFontMetrics(font()).height()) / 2, text_, style_());
 }
 
 PlayPanel::PlayPanel(std::function<SuitTextStyle()> style, QWidget* parent) : QFrame(parent) {
@@ -84,8 +83,8 @@ void PlayPanel::Retranslate() {
   ewLabel_->setText(tr("E-W tricks"));
 }
 
-void PlayPanel::Render(bool contractVisible, const std::string& contractLine,
-                       int northSouthTricks, int eastWestTricks, const QColor& tableColour) {
+void PlayPanel::Render(bool contractVisible, const std::string& contractLine, int northSouthTricks,
+                       int eastWestTricks, const QColor& tableColour) {
   contract_->SetText(contractLine);
   contract_->SetBackground(tableColour);
   contract_->setVisible(contractVisible);
@@ -102,10 +101,8 @@ namespace {
 // top-left pixel; left and right corners may take different colours.
 void PaintCorners(QImage& picture, QRgb left, QRgb right, QRgb original) {
   const int w = picture.width(), h = picture.height();
-  for (const auto& [x0, y0, colour] : {std::tuple{0, 0, left},
-                                       {0, h - 2, left},
-                                       {w - 2, 0, right},
-                                       {w - 2, h - 2, right}}) {
+  for (const auto& [x0, y0, colour] :
+       {std::tuple{0, 0, left}, {0, h - 2, left}, {w - 2, 0, right}, {w - 2, h - 2, right}}) {
     for (int y = y0; y < y0 + 2; ++y)
       for (int x = x0; x < x0 + 2; ++x)
         if (picture.pixel(x, y) == original) picture.setPixel(x, y, colour);
@@ -143,6 +140,7 @@ void TricksRow::Render(const std::vector<bool>& eastWestWon, const TrickPictures
 
 void TricksRow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.fillRect(rect(), table_.isValid() ? table_ : palette().color(QPalette::Window));
   if (pictures_.Upright.isNull()) return;
   const QRgb original = pictures_.Sideways.pixel(0, 0);

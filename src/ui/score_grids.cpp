@@ -36,10 +36,17 @@ void SuitTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const QRect cell = option.rect;
   int x = cell.left() + place.Offset;
   switch (place.Where) {
-    case CellPlacement::Left: break;
-    case CellPlacement::Centre: x = cell.left() + (cell.width() - width) / 2; break;
-    case CellPlacement::RightEdgeFromLeft: x = cell.left() + place.Offset - width; break;
-    case CellPlacement::RightEdgeFromRight: x = cell.right() + 1 - place.Offset - width; break;
+    case CellPlacement::Left:
+      break;
+    case CellPlacement::Centre:
+      x = cell.left() + (cell.width() - width) / 2;
+      break;
+    case CellPlacement::RightEdgeFromLeft:
+      x = cell.left() + place.Offset - width;
+      break;
+    case CellPlacement::RightEdgeFromRight:
+      x = cell.right() + 1 - place.Offset - width;
+      break;
   }
   const int y = cell.top() + (cell.height() - QFontMetrics(font).height()) / 2;
   painter->setClipRect(cell);
@@ -82,11 +89,12 @@ QVariant FieldResultItemModel::data(const QModelIndex& index, int role) const {
     return {};
   switch (role) {
     case Qt::DisplayRole:
-      return Utf8(cells_[static_cast<std::size_t>(index.row())]
-                        [static_cast<std::size_t>(index.column())]);
+      return Utf8(
+          cells_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
     case Qt::BackgroundRole:
       return ToQColor(index.row() == userRow_ ? UserRowColour : FieldRowColour);
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -110,10 +118,14 @@ ResultGridView::ResultGridView(SuitTextDelegate::StyleOf style, QWidget* parent)
       [tricksEdge, scoreEdge](const QModelIndex& index) -> CellPlacement {
         switch (index.column()) {
           case 0:
-          case 1: return {CellPlacement::Centre, 4};
-          case 2: return {CellPlacement::Left, 5};
-          case 3: return {CellPlacement::RightEdgeFromLeft, tricksEdge};
-          default: return {CellPlacement::RightEdgeFromLeft, scoreEdge};
+          case 1:
+            return {CellPlacement::Centre, 4};
+          case 2:
+            return {CellPlacement::Left, 5};
+          case 3:
+            return {CellPlacement::RightEdgeFromLeft, tricksEdge};
+          default:
+            return {CellPlacement::RightEdgeFromLeft, scoreEdge};
         }
       },
       std::move(style), this));
@@ -164,8 +176,8 @@ class ScorePadView::Model : public QAbstractTableModel {
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || role != Qt::DisplayRole) return {};
-    return Utf8(texts[static_cast<std::size_t>(index.row())]
-                     [static_cast<std::size_t>(index.column())]);
+    return Utf8(
+        texts[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
   }
   void Set(const std::array<std::array<std::string, 2>, 7>& values) {
     if (values == texts) return;
@@ -191,8 +203,8 @@ ScorePadView::ScorePadView(SuitTextDelegate::StyleOf style, QWidget* parent)
   const int row = QFontMetrics(font()).height() + 4;
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(row);
-  // Row 0 stays empty: a narrow top margin.
-  setRowHeight(0, 6);
+  // Row 0 stays empty.
+  setRowHidden(0, true);
   setShowGrid(false);
   setSelectionMode(NoSelection);
   setFocusPolicy(Qt::NoFocus);
@@ -206,7 +218,10 @@ ScorePadView::ScorePadView(SuitTextDelegate::StyleOf style, QWidget* parent)
 
 void ScorePadView::SetTexts(const std::array<std::array<std::string, 2>, 7>& texts) {
   model_->Set(texts);
-  setRowHeight(0, 6);
+}
+
+int ScorePadView::ContentHeight() const {
+  return 6 * verticalHeader()->defaultSectionSize() + 2 * frameWidth() + 8;
 }
 
 QString ScorePadView::Text(int row, int column) const {

@@ -84,6 +84,8 @@ class ScorePadView : public QTableView {
   QString Text(int row, int column) const;
   // Sizes the columns to the pad's width.
   void FitColumns();
+  // The height that shows every row.
+  int ContentHeight() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -85,9 +85,8 @@ int SuitTextWidth(const QFont& font, std::string_view text, const SuitTextStyle&
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t tilde = text.find('~', start);
-    const std::string_view plain = text.substr(start, tilde == std::string_view::npos
-                                                          ? std::string_view::npos
-                                                          : tilde - start);
+    const std::string_view plain = text.substr(
+        start, tilde == std::string_view::npos ? std::string_view::npos : tilde - start);
     width += plainMetrics.horizontalAdvance(
         QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size())));
     if (tilde == std::string_view::npos || tilde + 1 >= text.size()) break;

@@ -1,0 +1,38 @@
+// Shows the table's scene (a widget laid out in the card pictures' own pixels) scaled to the
+// window: larger on a large screen, smaller on a small one, never with scroll bars. Text is drawn
+// at the screen's resolution; the card pictures are scaled smoothly.
+#pragma once
+
+#include <QGraphicsView>
+
+class QGraphicsProxyWidget;
+
+namespace karvane {
+
+class SceneView : public QGraphicsView {
+  Q_OBJECT
+
+ public:
+  // scene: the widget to show; its minimum size is the room its content needs.
+  SceneView(QWidget* scene, QWidget* parent);
+  double Zoom() const { return zoom_; }
+  // Where a point of a widget inside the scene lies in the view's viewport.
+  QPoint MapFromScene(const QWidget* widget, const QPoint& point) const;
+  // Fits the scene to the viewport again (after its minimum size changed).
+  void Fit();
+
+  // The zoom that fits content of the given size into the room: steps of a quarter from 1 up to
+  // 2, and just small enough below 1.
+  static double FitZoom(const QSize& content, const QSize& room);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QWidget* scene_;
+  QGraphicsProxyWidget* proxy_;
+  double zoom_ = 1.0;
+  bool fitting_ = false;
+};
+
+}  // namespace karvane
