@@ -90,13 +90,13 @@ constexpr std::array<const char*, 8> LanguageItemNames = {
 
 // The bidding systems' captions, for the translators.
 [[maybe_unused]] constexpr std::array<const char*, 7> SystemCaptions = {
-    QT_TRANSLATE_NOOP("TDeskTop", "Danish &Plus"),
-    QT_TRANSLATE_NOOP("TDeskTop", "&German Standard"),
-    QT_TRANSLATE_NOOP("TDeskTop", "Std &Norwegian"),
-    QT_TRANSLATE_NOOP("TDeskTop", "Std &American"),
-    QT_TRANSLATE_NOOP("TDeskTop", "&Swedish MS"),
-    QT_TRANSLATE_NOOP("TDeskTop", "Acol &Plus"),
-    QT_TRANSLATE_NOOP("TDeskTop", "Std &English"),
+    QT_TRANSLATE_NOOP("karvane::TDeskTop", "Danish &Plus"),
+    QT_TRANSLATE_NOOP("karvane::TDeskTop", "&German Standard"),
+    QT_TRANSLATE_NOOP("karvane::TDeskTop", "Std &Norwegian"),
+    QT_TRANSLATE_NOOP("karvane::TDeskTop", "Std &American"),
+    QT_TRANSLATE_NOOP("karvane::TDeskTop", "&Swedish MS"),
+    QT_TRANSLATE_NOOP("karvane::TDeskTop", "Acol &Plus"),
+    QT_TRANSLATE_NOOP("karvane::TDeskTop", "Std &English"),
 };
 
 }  // namespace
@@ -466,8 +466,12 @@ void TDeskTop::LayoutScene() {
   const QPoint stepPlace(ox + eastLeft, oy + southTop);
   for (QFrame* frame : {endofBidding_, endofScoring_, playPad_}) frame->move(stepPlace);
   hcp_->setGeometry(ox + 30, oy + southTop + (RowAreaHeight - 28) / 2, 110, 28);
-  tricksRow_->move(rowLeft + (rowWidth - tricksRow_->width()) / 2, oy + tricksTop);
-  const int playLeft = rowLeft + std::max(rowWidth, 346) + 1;
+  // Under South, clear of the step panels at its right.
+  tricksRow_->move(std::max(ox, std::min(rowLeft + (rowWidth - tricksRow_->width()) / 2,
+                                         ox + eastLeft - 8 - tricksRow_->width())),
+                   oy + tricksTop);
+  // Right of North, clear of a full North hand that overhangs the table a little.
+  const int playLeft = std::max(rowLeft + std::max(rowWidth, 346) + 1, table.right() + 12);
   playPanel_->adjustSize();
   playPanel_->resize(std::max(playPanel_->width(), SideAreaWidth + 40), playPanel_->height());
   playPanel_->move(playLeft, oy + 3);
@@ -521,7 +525,10 @@ void TDeskTop::showEvent(QShowEvent* event) {
 
 void TDeskTop::FormShow() {
   Busy(true);
-  if (InstallLanguage) InstallLanguage(options_.Record.LanguageIndex);
+  if (InstallLanguage) {
+    InstallLanguage(options_.Record.LanguageIndex);
+    RetranslateUi();
+  }
   table_->FormShow(TranslatedTableTexts());
   hands_->ApplyCardLook();
   trickPictures_ =
@@ -561,6 +568,8 @@ bool TDeskTop::event(QEvent* event) {
 void TDeskTop::LanguageClick(int language) {
   if (fatal_) return;
   if (InstallLanguage) InstallLanguage(language);
+  // The application posts the change to the windows; this one shows it at once.
+  RetranslateUi();
   table_->LanguageClick(language, TranslatedTableTexts(), true);
   Render();
 }
@@ -584,17 +593,20 @@ bool TDeskTop::eventFilter(QObject* watched, QEvent* event) {
   if (!widget || widget->window() != this) return false;
   // Dialogs and open menus keep their keys.
   if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
-  // A press nobody took travels up to the parents: it was handled on its first stop.
-  if (event == lastKey_ && lastKeyReceiver_ &&
-      widget->isAncestorOf(qobject_cast<QWidget*>(lastKeyReceiver_.data())))
-    return false;
   const auto* keyEvent = static_cast<QKeyEvent*>(event);
+  // A press nobody took travels up to the parents: it was handled on its first stop.
+  auto* last = qobject_cast<QWidget*>(lastKeyReceiver_.data());
+  if (event == lastKey_ && keyEvent->timestamp() == lastKeyTime_ &&
+      keyEvent->key() == lastKeyCode_ && last && last != widget && widget->isAncestorOf(last))
+    return false;
   const auto press = ToTableKey(keyEvent->key(), keyEvent->modifiers());
   if (!press) return false;
   bool consumed = false;
   Do([&] { consumed = table_->FormKeyDown(press->Key, press->Modifiers); });
   if (consumed) return true;
   lastKey_ = event;
+  lastKeyTime_ = keyEvent->timestamp();
+  lastKeyCode_ = keyEvent->key();
   lastKeyReceiver_ = watched;
   return false;
 }

@@ -183,6 +183,8 @@ class TDeskTop : public QMainWindow, public TableView {
   // The key press last passed on unconsumed and where it went, so that the same press reaching
   // the receiver's parents is not handled twice.
   const QEvent* lastKey_ = nullptr;
+  quint64 lastKeyTime_ = 0;
+  int lastKeyCode_ = 0;
   QPointer<QObject> lastKeyReceiver_;
 };
 

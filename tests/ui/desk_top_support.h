@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -75,16 +76,25 @@ class DeskTopTest : public testing::Test {
   }
   void ClickButton(const char* name) { Click(desk_->Button(QString::fromLatin1(name))); }
   void ClickBid(const char* name) { Click(desk_->BidPad()->Button(QString::fromLatin1(name))); }
+  // Drags a card by (offset) with the button held longer than a click, and lets it go.
+  void Drag(TMyCard* card, QPoint offset) {
+    const QPoint grip(10, 10);
+    QTest::mousePress(card, Qt::LeftButton, {}, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + offset), card->mapToGlobal(grip + offset),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(card, &move);
+    QTest::qWait(TCard::ClickMilliseconds() + 50);
+    QTest::mouseRelease(card, Qt::LeftButton, {}, grip);
+  }
   // A click at a point of the window, found the way the platform finds it (through the cards
   // lying on the table, which let clicks pass).
   void ClickAt(QWidget* widget, QPoint point) {
     SceneView* view = desk_->View();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->MapFromScene(widget, point));
   }
-  // A key to whatever has the focus, as the keyboard gives it.
+  // A key as the keyboard gives it: to the window, which hands it to its focused control.
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget();
-    QTest::keyClick(target ? target : desk_.get(), key, modifiers);
+    QTest::keyClick(desk_->windowHandle(), key, modifiers);
   }
   void Keys(const char* text) {
     for (const char* c = text; *c; ++c) Key(static_cast<Qt::Key>(*c));

@@ -1,11 +1,359 @@
-#include "ui/desk_top_support.h"
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTranslator>
 
 #include "ui/bid_review.h"
 #include "ui/board_panel.h"
+#include "ui/desk_top_support.h"
+#include "ui/get_hand.h"
+#include "ui/pictures.h"
+#include "ui/play_panel.h"
 #include "ui/score_grids.h"
 
 namespace karvane {
 namespace {
+
+using Strings = std::vector<std::string>;
+
+QImage IconImage(const QIcon& icon) {
+  return icon.pixmap(QSize(24, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Board 1.1 of the fixture: North deals and opens 1H, South bids 1S and 4S; West leads the eight
+// of diamonds and North is dummy.
+TEST_F(DeskTopTest, WholeBoardByMouse) {
+  Open();
+  ClickButton("EOSNewHand");
+  EXPECT_EQ(Calls(), (Strings{"1H", "P"}));
+  ASSERT_TRUE(desk_->BidPad()->isVisible());
+  EXPECT_TRUE(desk_->BidReview()->isVisible());
+  EXPECT_EQ(desk_->BidReview()->Cell(0, 1), QStringLiteral("1~H"));
+  EXPECT_EQ(desk_->BidReview()->SeatPanel(South)->palette().color(QPalette::WindowText),
+            QColor(255, 255, 0));
+  // The bid box hides what cannot be bid: 1H and below.
+  EXPECT_FALSE(desk_->BidPad()->Button("H1")->isVisible());
+  EXPECT_TRUE(desk_->BidPad()->Button("S1")->isVisible());
+  EXPECT_FALSE(desk_->BidPad()->Button("XButDbl")->isEnabled());
+  EXPECT_EQ(desk_->DupBd()->Board()->Model().BoardNumber, 1);
+
+  // The hint lights the suggested call; the click makes it.
+  ClickBid("ButHintBid");
+  EXPECT_EQ(desk_->BidPad()->Button("S1")->Background(), QColor(255, 255, 0));
+  ClickBid("S1");
+  EXPECT_EQ(Calls(), (Strings{"1H", "P", "1S", "P", "2S", "P"}));
+  EXPECT_FALSE(desk_->BidPad()->Button("S2")->isVisible());
+  ClickBid("S4");
+  EXPECT_EQ(G().GamePhase, PhaseAuctionOver);
+  EXPECT_FALSE(desk_->BidPad()->isVisible());
+  EXPECT_TRUE(desk_->Button("EOBStart")->isVisible());
+  EXPECT_FALSE(desk_->Button("SkipBtn")->isEnabled());
+  EXPECT_EQ(desk_->ThePlayPanel()->ContractLine()->Text(), "4~S by South");
+
+  ClickButton("EOBStart");
+  ASSERT_EQ(G().GamePhase, PhasePlay);
+  // The opening lead lies on the table at West's place; dummy is down and North is to play.
+  TMyCard* lead = CardOf(West, MakeCard(8, Diamonds));
+  ASSERT_NE(lead, nullptr);
+  EXPECT_TRUE(lead->isVisible());
+  EXPECT_EQ(lead->pos(), desk_->Hands().TablePlace(West));
+  EXPECT_TRUE(desk_->TableWidget()->geometry().contains(lead->geometry()));
+  EXPECT_TRUE(CardOf(North, MakeCard(14, Spades))->isVisible());
+  EXPECT_FALSE(CardOf(East, G().Hands[East].Cards[0].Word)->isVisible());
+  EXPECT_EQ(G().SeatToPlay, North);
+  // A card that does not follow suit plays nothing when clicked.
+  TMyCard* spade = CardOf(North, MakeCard(14, Spades));
+  QTest::mouseClick(spade, Qt::LeftButton);
+  EXPECT_EQ(G().CardsPlayed, 1);
+  EXPECT_TRUE(desk_->Button("TPPBackup")->isEnabled());
+
+  // Dragged and let go off the table, a card goes back to its place.
+  TMyCard* diamond = CardOf(North, MakeCard(3, Diamonds));
+  ASSERT_TRUE(diamond->isEnabled());
+  const QPoint home = diamond->pos();
+  Drag(diamond, QPoint(0, -40));
+  EXPECT_EQ(G().CardsPlayed, 1);
+  EXPECT_EQ(diamond->pos(), home);
+  // Dropped on the table, it is played.
+  Drag(diamond, desk_->TableWidget()->geometry().center() - diamond->geometry().center());
+  EXPECT_GE(G().CardsPlayed, 2);
+  EXPECT_EQ(G().PlayRecord[1].Card, MakeCard(3, Diamonds));
+
+  // The rest by clicks; a click on a card lying on the table clears the trick like the table.
+  while (!G().TrickComplete && G().GamePhase == PhasePlay) {
+    TMyCard* card = CardOf(G().SeatToPlay, G().SelectedCard);
+    ASSERT_NE(card, nullptr);
+    Click(card);
+  }
+  ASSERT_TRUE(G().TrickComplete);
+  TMyCard* onTable = CardOf(North, G().PlayRecord[1].Card);
+  ClickAt(onTable, onTable->rect().center());
+  EXPECT_FALSE(G().TrickComplete);
+  EXPECT_EQ(desk_->TricksWL()->Tricks(), 1);
+  PlayOutByMouse();
+
+  EXPECT_TRUE(desk_->ScorePad()->isVisible());
+  EXPECT_EQ(desk_->ScorePad()->Text(3, 0), QStringLiteral("   Your score on this hand"));
+  EXPECT_EQ(desk_->ScorePad()->Text(3, 1), QString::number(Table().ScoredResult().Result.Score));
+  ASSERT_TRUE(desk_->ResultGrid()->isVisible());
+  FieldResultItemModel* results = desk_->ResultGrid()->Model();
+  QAbstractItemModelTester tester(results, QAbstractItemModelTester::FailureReportingMode::Warning);
+  ASSERT_GE(results->UserRow(), 0);
+  EXPECT_EQ(
+      results->data(results->index(results->UserRow(), 0), Qt::BackgroundRole).value<QColor>(),
+      QColor(255, 155, 190));
+  EXPECT_EQ(desk_->TricksWL()->Tricks(), 13);
+  EXPECT_TRUE(desk_->Button("EOSNewHand")->hasFocus());
+  EXPECT_EQ(desk_->DupBd()->Board()->BoardColour(), QColor(145, 200, 200));
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(DeskTopTest, WholeBoardByKeys) {
+  Open();
+  Key(Qt::Key_F3);
+  ASSERT_EQ(Calls(), (Strings{"1H", "P"}));
+  // Keypad digits are refused like any other key: no level is taken.
+  const int beeps = desk_->BeepCount();
+  Key(Qt::Key_1, Qt::KeypadModifier);
+  Key(Qt::Key_S);
+  EXPECT_EQ(Calls().size(), 2u);
+  EXPECT_GT(desk_->BeepCount(), beeps);
+  Keys("1S");
+  EXPECT_EQ(Calls(), (Strings{"1H", "P", "1S", "P", "2S", "P"}));
+  Keys("4S");
+  ASSERT_EQ(G().GamePhase, PhaseAuctionOver);
+  // Enter presses the focused "Start Play".
+  EXPECT_TRUE(desk_->Button("EOBStart")->hasFocus());
+  Key(Qt::Key_Return);
+  ASSERT_EQ(G().GamePhase, PhasePlay);
+  // A rank and a suit letter play that card: North follows with the three of diamonds.
+  Keys("3D");
+  EXPECT_EQ(G().PlayRecord[1].Card, MakeCard(3, Diamonds));
+  // Backspace takes back the last card, East's, and East waits for the user.
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(G().CardsPlayed, 2);
+  EXPECT_EQ(G().SeatToPlay, East);
+  // Enter plays the preselected card, and clears finished tricks.
+  for (int guard = 0; guard < 200 && G().GamePhase == PhasePlay; ++guard) Key(Qt::Key_Return);
+  EXPECT_EQ(G().GamePhase, PhaseScored);
+  EXPECT_TRUE(desk_->ScorePad()->isVisible());
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(DeskTopTest, FunctionKeysReachTheirItems) {
+  Open();
+  int preferences = 0, printed = 0, session = 0, tournament = 0;
+  desk_->PreferencesDialog = [&] {
+    ++preferences;
+    return false;
+  };
+  desk_->PrintHand = [&] { ++printed; };
+  desk_->SessionResults = [&] { ++session; };
+  desk_->TournamentResults = [&] { ++tournament; };
+
+  Key(Qt::Key_F2);
+  EXPECT_EQ(preferences, 1);
+  // Before the first board the board's items are off and their keys do nothing.
+  EXPECT_FALSE(desk_->Action("PriorHand1")->isEnabled());
+  EXPECT_FALSE(desk_->Action("ShowHands")->isEnabled());
+  Key(Qt::Key_F9);
+  Key(Qt::Key_F3);
+  EXPECT_EQ(G().BoardNumber, 1);
+  EXPECT_FALSE(desk_->Action("PrintHandMenu")->isEnabled());
+  Key(Qt::Key_F6);
+  EXPECT_EQ(printed, 0);
+  Key(Qt::Key_F7);
+  Key(Qt::Key_F8);
+  EXPECT_EQ(session, 1);
+  EXPECT_EQ(tournament, 1);
+
+  // Show and hide the other hands.
+  const CardWord eastCard = G().Hands[East].Cards[0].Word;
+  EXPECT_FALSE(CardOf(East, eastCard)->isVisible());
+  Key(Qt::Key_F9);
+  EXPECT_TRUE(CardOf(East, eastCard)->isVisible());
+  EXPECT_FALSE(desk_->Action("ShowHands")->isEnabled());
+  Key(Qt::Key_F10);
+  EXPECT_FALSE(CardOf(East, eastCard)->isVisible());
+
+  // The next board, then back with the prior-hand key.
+  Key(Qt::Key_F3);
+  EXPECT_EQ(G().BoardNumber, 2);
+  Key(Qt::Key_F4);
+  EXPECT_EQ(G().BoardNumber, 1);
+
+  // Go to hand: the dialog, and a click on a number.
+  QTimer::singleShot(
+      0, [this] { QTest::mouseClick(desk_->GetHandDialog()->NumberButton(2), Qt::LeftButton); });
+  Key(Qt::Key_F5);
+  EXPECT_EQ(G().BoardNumber, 2);
+  EXPECT_FALSE(desk_->GetHandDialog()->isVisible());
+  // (A window manager gives the main window back its activation when the dialog closes.)
+  desk_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(desk_.get()));
+
+  // Review the bidding during the play, and close it again.
+  Table().ReplayBoard(0, 0, 1);
+  desk_->Render();
+  Keys("1S4S");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(G().GamePhase, PhasePlay);
+  EXPECT_FALSE(desk_->BidReview()->isVisible());
+  ASSERT_TRUE(desk_->Action("ReviewBidding")->isEnabled());
+  Key(Qt::Key_F11);
+  EXPECT_TRUE(desk_->BidReview()->isVisible());
+  QPushButton* close = desk_->Scene()->findChild<QPushButton*>("CloseBidReview");
+  ASSERT_NE(close, nullptr);
+  Click(close);
+  EXPECT_FALSE(desk_->BidReview()->isVisible());
+  EXPECT_TRUE(messages_.empty());
+}
+
+// A stand-in for a translation: a few words of Danish.
+class FewDanishWords : public QTranslator {
+ public:
+  QString translate(const char*, const char* source, const char*, int) const override {
+    static const QHash<QString, QString> words = {
+        {"North", "Nord"},   {"East", QString::fromUtf8("Øst")},
+        {"South", "Syd"},    {"West", "Vest"},
+        {"&File", "&Filer"}, {"Play &Next Hand", QString::fromUtf8("Spil &næste")},
+        {"Board", "Spil"},   {"Contract", "Kontrakt"}};
+    return words.value(QString::fromUtf8(source));
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST_F(DeskTopTest, LanguageSwitchRedrawsTheWindow) {
+  Open();
+  FewDanishWords danish;
+  desk_->InstallLanguage = [&danish](int language) {
+    QCoreApplication::removeTranslator(&danish);
+    if (language == 1) QCoreApplication::installTranslator(&danish);
+  };
+  ClickButton("EOSNewHand");
+  const int renders = desk_->RenderCount();
+  desk_->Action("Danish")->trigger();
+  EXPECT_GT(desk_->RenderCount(), renders);
+  EXPECT_EQ(options_->Record.LanguageIndex, 1);
+  EXPECT_TRUE(desk_->Action("Danish")->isChecked());
+  EXPECT_EQ(desk_->menuBar()->actions().first()->text(), QStringLiteral("&Filer"));
+  EXPECT_EQ(desk_->BidReview()->SeatPanel(North)->text(), QStringLiteral("Nord"));
+  EXPECT_EQ(desk_->BidReview()->SeatPanel(East)->text(), QString::fromUtf8("Øst"));
+  EXPECT_EQ(IconImage(desk_->LanguageMenu()->icon()), IconImage(LanguageFlag(1)));
+  // The no-trump sign follows the language.
+  EXPECT_TRUE(desk_->BidPad()->Button("N3")->Caption().endsWith(QStringLiteral("UT")));
+
+  desk_->Action("EnglishUS")->trigger();
+  EXPECT_EQ(desk_->menuBar()->actions().first()->text(), QStringLiteral("&File"));
+  EXPECT_EQ(desk_->BidReview()->SeatPanel(North)->text(), QStringLiteral("North"));
+  EXPECT_TRUE(desk_->BidPad()->Button("N3")->Caption().endsWith(QStringLiteral("NT")));
+  QCoreApplication::removeTranslator(&danish);
+}
+
+TEST_F(DeskTopTest, FirstRunPointsAtTheLanguageMenu) {
+  Open("");
+  QLabel* pointer = desk_->PointerLabel();
+  EXPECT_TRUE(pointer->isVisible());
+  EXPECT_EQ(IconImage(desk_->LanguageMenu()->icon()),
+            IconImage(QIcon(QPixmap::fromImage(ResourcePicture("QuestionMark")))));
+  // The arrow lies just under the Language menu's title.
+  const QRect title = desk_->menuBar()->actionGeometry(desk_->LanguageMenu()->menuAction());
+  EXPECT_NEAR(pointer->x(), desk_->menuBar()->mapTo(desk_.get(), title.center()).x(), 2);
+  Screenshot("first-run-1280x720");
+
+  desk_->Action("German")->trigger();
+  EXPECT_FALSE(pointer->isVisible());
+  EXPECT_EQ(IconImage(desk_->LanguageMenu()->icon()), IconImage(LanguageFlag(4)));
+
+  // Without a player name the next hand asks for one in the preferences first.
+  int asked = 0;
+  desk_->PreferencesDialog = [&] {
+    ++asked;
+    options_->Record.SetPlayerName("Ann");
+    return true;
+  };
+  ClickButton("EOSNewHand");
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(messages_, Strings{std::string(EnglishTableTexts[7])});
+  EXPECT_EQ(G().BoardNumber, 1);
+  EXPECT_EQ(desk_->windowTitle(), QStringLiteral("Karvane - Ann"));
+}
+
+TEST_F(DeskTopTest, ChooseHandDialogPicksOutPlayedBoards) {
+  Open();
+  ClickButton("EOSNewHand");
+  Table().ReplayBoard(0, 0, 3);  // South deals and everybody passes
+  desk_->Render();
+  ClickBid("PassBut");
+  ASSERT_EQ(G().GamePhase, PhaseScored);
+  TGetHand* dialog = desk_->GetHandDialog();
+  QTimer::singleShot(0, [&] {
+    const QColor played(145, 200, 200);
+    EXPECT_EQ(dialog->NumberButton(3)->Background(), played);
+    EXPECT_NE(dialog->NumberButton(1)->Background(), played);
+    dialog->SessionButton(1)->click();
+    EXPECT_NE(dialog->NumberButton(3)->Background(), played);
+    dialog->reject();
+  });
+  Key(Qt::Key_F5);
+  EXPECT_EQ(G().BoardNumber, 3);
+}
+
+// Every panel of every stage lies inside the window and clear of the others, on the smallest
+// screen the table is made for (1280 x 720 less a title bar and a task bar).
+TEST_F(DeskTopTest, NothingOverlapsOnASmallScreen) {
+  Open("Tester", {1280, 650});
+  const auto check = [this](const char* stage) {
+    QApplication::processEvents();
+    const QRect room(QPoint(0, 0), desk_->Scene()->size());
+    std::vector<std::pair<QString, QRect>> boxes;
+    const auto add = [&](QWidget* widget) {
+      if (widget->isVisible()) boxes.emplace_back(widget->objectName(), widget->geometry());
+    };
+    for (const char* name : {"DupBd", "BidPad", "PlayPanel", "ResultGrid", "TricksWL", "HCPPanel",
+                             "EndofBidding", "EndofScoring", "ThePlayPad", "Table"})
+      add(desk_->Scene()->findChild<QWidget*>(QString::fromLatin1(name)));
+    // Each hand: the cards it shows in its place (not those on the table).
+    for (TSeat seat = 0; seat < 4; ++seat) {
+      QRect hand;
+      for (int k = 1; k <= 13; ++k) {
+        TMyCard* card = desk_->Hands().Card(seat, k);
+        if (card->isVisible() && k != G().Hands[seat].CardOnTable) hand |= card->geometry();
+      }
+      if (!hand.isEmpty()) boxes.emplace_back(QStringLiteral("hand %1").arg(seat), hand);
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_TRUE(room.contains(boxes[i].second))
+          << stage << ": " << boxes[i].first.toStdString() << " is cut off";
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(boxes[i].second.intersects(boxes[j].second))
+            << stage << ": " << boxes[i].first.toStdString() << " overlaps "
+            << boxes[j].first.toStdString();
+    }
+    // What lies over the table stays on it.
+    const QRect table = desk_->TableWidget()->geometry();
+    for (QWidget* over :
+         {static_cast<QWidget*>(desk_->ScorePad()), static_cast<QWidget*>(desk_->BidReview())}) {
+      if (over->isVisible()) {
+        EXPECT_TRUE(table.contains(over->geometry())) << stage;
+      }
+    }
+  };
+  check("empty table");
+  ClickButton("EOSNewHand");
+  Key(Qt::Key_F9);  // all four hands in view
+  check("auction");
+  Keys("1S4S");
+  check("end of the auction");
+  Key(Qt::Key_Return);
+  check("play");
+  for (int guard = 0; guard < 200 && G().GamePhase == PhasePlay; ++guard) Key(Qt::Key_Return);
+  check("scored");
+  EXPECT_GE(desk_->View()->Zoom(), 0.9);
+}
 
 // The table at each stage of a board, pictured at the smallest and the largest screen the
 // layout is made for.
