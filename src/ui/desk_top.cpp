@@ -140,6 +140,7 @@ void TDeskTop::ApplySchemeColours(bool refresh) {
   const ColourScheme& scheme = options_.Record.SchemeColors;
   ApplyColours(this, scheme, refresh);
   ApplyColours(scene_, scheme, refresh);
+  if (getHand_) ApplyColours(getHand_, scheme, refresh);
   view_->setBackgroundBrush(ToQColor(scheme[0]));
 }
 
@@ -503,7 +504,7 @@ void TDeskTop::PlacePointer() {
   if (!pointer_ || !languageMenu_) return;
   // The arrow points up and to the left, at the Language menu's title.
   const QRect title = menuBar()->actionGeometry(languageMenu_->menuAction());
-  const QPoint at = menuBar()->mapTo(this, QPoint(title.center().x(), title.bottom() - 4));
+  const QPoint at = menuBar()->mapTo(this, QPoint(title.center().x(), title.bottom() + 1));
   pointer_->move(at);
   pointer_->raise();
 }
@@ -667,8 +668,14 @@ void TDeskTop::RenderMenus(const TableScreen& screen) {
   Action("ShowHands")->setEnabled(screen.ShowHandsEnabled);
   Action("HideHands")->setEnabled(screen.HideHandsEnabled);
   Action("ReviewBidding")->setEnabled(screen.ReviewBiddingEnabled);
-  for (std::size_t i = 0; i < languageItems_.size(); ++i)
-    languageItems_[i]->setChecked(static_cast<int>(i) == screen.CheckedLanguage);
+  for (std::size_t i = 0; i < languageItems_.size(); ++i) {
+    // The flags take the place of the check marks: the language in force is in bold.
+    const bool checked = static_cast<int>(i) == screen.CheckedLanguage;
+    languageItems_[i]->setChecked(checked);
+    QFont font = languageItems_[i]->font();
+    font.setBold(checked);
+    languageItems_[i]->setFont(font);
+  }
   for (std::size_t i = 0; i < systemItems_.size(); ++i)
     systemItems_[i]->setChecked(static_cast<int>(i) == screen.CheckedBiddingSystem);
   // The Language menu shows the question mark while the first run's prompt is up, else the flag

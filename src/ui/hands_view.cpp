@@ -81,7 +81,9 @@ void HandsView::RenderHand(TSeat seat) {
       card->SetHoldPaint(true);
       card->move(place.X, place.Y);
       card->SetCornerColor(table);
-      card->SetHilite(slot.Hilite);
+      // The selection of the hand to play shows once the table asks for it (a hint, an arrow key).
+      card->SetHilite(slot.Hilite || (hand.ShowSelection && slot.Word == game_.SelectedCard &&
+                                      game_.SeatToPlay == seat));
       card->SetShowBack(false);
       card->setAttribute(Qt::WA_TransparentForMouseEvents, false);
       card->setEnabled(slot.Enabled);

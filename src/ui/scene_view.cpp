@@ -12,10 +12,14 @@ SceneView::SceneView(QWidget* scene, QWidget* parent) : QGraphicsView(parent), s
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                 QPainter::SmoothPixmapTransform);
+  // No antialiasing of fills: at a fractional zoom the bands a parent paints around its opaque
+  // children would show seams between them.
+  setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setFocusPolicy(Qt::StrongFocus);
+  // Partial updates at a fractional zoom leave seams of a pixel; the scene is small enough to
+  // paint whole.
+  setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
   auto* graphics = new QGraphicsScene(this);
   proxy_ = graphics->addWidget(scene_);
   setScene(graphics);

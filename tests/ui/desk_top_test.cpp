@@ -82,6 +82,17 @@ TEST_F(DeskTopTest, WholeBoardByMouse) {
   EXPECT_GE(G().CardsPlayed, 2);
   EXPECT_EQ(G().PlayRecord[1].Card, MakeCard(3, Diamonds));
 
+  // The hint lights a card of the hand to play, and "Play Hint" plays it.
+  ClickButton("ButHint");
+  const CardWord hinted = G().SelectedCard;
+  ASSERT_NE(CardOf(G().SeatToPlay, hinted), nullptr);
+  EXPECT_TRUE(CardOf(G().SeatToPlay, hinted)->Hilite());
+  EXPECT_FALSE(desk_->Button("ButHint")->isVisible());
+  const int before = G().CardsPlayed;
+  ClickButton("ButPlayHint");
+  EXPECT_GT(G().CardsPlayed, before);
+  EXPECT_TRUE(desk_->Button("ButHint")->isVisible());
+
   // The rest by clicks; a click on a card lying on the table clears the trick like the table.
   while (!G().TrickComplete && G().GamePhase == PhasePlay) {
     TMyCard* card = CardOf(G().SeatToPlay, G().SelectedCard);
