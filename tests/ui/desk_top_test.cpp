@@ -12,6 +12,7 @@
 #include "ui/get_hand.h"
 #include "ui/pictures.h"
 #include "ui/play_panel.h"
+#include "ui/qt_colours.h"
 #include "ui/score_grids.h"
 
 namespace karvane {
@@ -190,9 +191,12 @@ TEST_F(DeskTopTest, FunctionKeysReachTheirItems) {
   Key(Qt::Key_F10);
   EXPECT_FALSE(CardOf(East, eastCard)->isVisible());
 
-  // The next board, then back with the prior-hand key.
+  // The next board, then back with the prior-hand key. On board 2 East opens: South may double.
   Key(Qt::Key_F3);
   EXPECT_EQ(G().BoardNumber, 2);
+  EXPECT_TRUE(desk_->BidPad()->Button("XButDbl")->isEnabled());
+  EXPECT_EQ(desk_->BidPad()->Button("XButDbl")->Background(), QColor(200, 0, 0));
+  EXPECT_FALSE(desk_->BidPad()->Button("XButRedbl")->isEnabled());
   Key(Qt::Key_F4);
   EXPECT_EQ(G().BoardNumber, 1);
 
@@ -221,6 +225,44 @@ TEST_F(DeskTopTest, FunctionKeysReachTheirItems) {
   Click(close);
   EXPECT_FALSE(desk_->BidReview()->isVisible());
   EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(DeskTopTest, HelpItemsShowTheGuideOrSayItIsMissing) {
+  Open();
+  desk_->Action("UserGuideEnglish1")->trigger();
+  EXPECT_EQ(messages_,
+            Strings{std::string(EnglishTableTexts[static_cast<int>(TableText::GuideMissing)])});
+  int shown = -1;
+  desk_->UserGuide = [&shown](int guide) { shown = guide; };
+  desk_->Action("UserGuide")->trigger();
+  EXPECT_EQ(shown, 0);
+  desk_->Action("UserGuideEnglish1")->trigger();
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(DeskTopTest, PreferencesRecolourTheTable) {
+  Open();
+  ClickButton("EOSNewHand");
+  desk_->PreferencesDialog = [this] {
+    options_->Record.SchemeColors = DarkScheme;
+    options_->Record.BackDesignIndex = 3;
+    return true;
+  };
+  Key(Qt::Key_F2);
+  EXPECT_EQ(desk_->TableWidget()->palette().color(QPalette::Window), ToQColor(DarkScheme[1]));
+  EXPECT_EQ(desk_->Scene()->palette().color(QPalette::Window), ToQColor(DarkScheme[0]));
+  EXPECT_EQ(G().CardBackDesign, 3);
+  EXPECT_EQ(desk_->Hands().Card(West, 1)->BackDesign(), 3);
+}
+
+TEST_F(DeskTopTest, ExitSavesTheOptions) {
+  Open();
+  options_->Record.ScoringScale = 2;
+  desk_->Action("ExitMenu")->trigger();
+  EXPECT_FALSE(desk_->isVisible());
+  Options saved(folder_);
+  saved.LoadOptions();
+  EXPECT_EQ(saved.Record.ScoringScale, 2);
 }
 
 // A stand-in for a translation: a few words of Danish.
