@@ -1,12 +1,12 @@
-#include "generate/bidding_engine.h"
+#include "bidding/engine/bidding_engine.h"
 
 #include <algorithm>
 
-#include "generate/bidding_auction.h"
-#include "generate/bidding_hand.h"
-#include "generate/bidding_rules.h"
+#include "bidding/engine/auction_rules.h"
+#include "bidding/engine/hand_facts.h"
+#include "bidding/engine/rules.h"
 
-namespace karvane::generate {
+namespace karvane::bidding {
 
 namespace rules {
 
@@ -304,4 +304,4 @@ std::vector<TCallCode> BidDeal(const DealArray& deal, TSeat dealer, TVulnerabili
   return auction;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane::bidding

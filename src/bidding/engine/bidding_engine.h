@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "bidding/engine/bid_system.h"
 #include "core/hands.h"
 #include "core/types.h"
-#include "generate/bidding_system.h"
 
-namespace karvane::generate {
+namespace karvane::bidding {
 
 struct CallOption {
   TCallCode Call = CallPass;
@@ -48,4 +48,4 @@ std::vector<TCallCode> BidDeal(const DealArray& deal, TSeat dealer, TVulnerabili
                                const std::array<BidSystem, 2>& systems,
                                const std::array<BiddingStyle, 4>& styles = {});
 
-}  // namespace karvane::generate
+}  // namespace karvane::bidding

@@ -3,9 +3,9 @@
 // through Blackwood, invitations, part-score competition, penalty doubles and sacrifices.
 #include <algorithm>
 
-#include "generate/bidding_rules.h"
+#include "bidding/engine/rules.h"
 
-namespace karvane::generate::rules {
+namespace karvane::bidding::rules {
 
 namespace {
 
@@ -480,4 +480,4 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
   out.push_back(Make(CallPass, {}, "content", Tag::Pass));
 }
 
-}  // namespace karvane::generate::rules
+}  // namespace karvane::bidding::rules

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "bidding/engine/auction_rules.h"
+#include "bidding/engine/bid_system.h"
+#include "bidding/engine/hand_facts.h"
 #include "core/types.h"
-#include "generate/bidding_auction.h"
-#include "generate/bidding_hand.h"
-#include "generate/bidding_system.h"
 
-namespace karvane::generate::rules {
+namespace karvane::bidding::rules {
 
 // What a call means beyond its natural sense; replies are chosen by the partner's last tag.
 enum class Tag : std::uint8_t {
@@ -140,4 +140,4 @@ Candidate Make(TCallCode call, Requirement need, std::string label, Tag tag = Ta
 // The middle of what partner may hold, for adding up the side's points.
 int ExpectedHcp(const Shown& s);
 
-}  // namespace karvane::generate::rules
+}  // namespace karvane::bidding::rules

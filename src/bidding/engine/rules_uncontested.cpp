@@ -2,9 +2,9 @@
 // Blackwood, strong and weak twos) when the opponents stay silent.
 #include <algorithm>
 
-#include "generate/bidding_rules.h"
+#include "bidding/engine/rules.h"
 
-namespace karvane::generate::rules {
+namespace karvane::bidding::rules {
 
 namespace {
 
@@ -618,4 +618,4 @@ bool ConventionReplies(const Context& ctx, std::vector<Candidate>& out) {
   return false;
 }
 
-}  // namespace karvane::generate::rules
+}  // namespace karvane::bidding::rules
