@@ -96,8 +96,8 @@ TEST_P(SensibleCalls, EngineChoosesTheBookCall) {
   const BidDecision d =
       ChooseCall(HoldingFromText(c.hand), c.dealer, 0, Calls(c.auction), c.system);
   EXPECT_EQ(CallToShortText(d.Call), c.call)
-      << c.hand << " after \"" << c.auction << "\": " << d.Explanation;
-  EXPECT_FALSE(d.Explanation.empty());
+      << c.hand << " after \"" << c.auction << "\": " << EnglishMeaningText(d.Meaning);
+  EXPECT_FALSE(EnglishMeaningText(d.Meaning).empty());
   for (const CallOption& alt : d.Alternatives) EXPECT_NE(alt.Call, d.Call);
 }
 
@@ -199,7 +199,8 @@ TEST(BiddingEngine, AlternativesCarryReasons) {
   const BidDecision d =
       ChooseCall(HoldingFromText("AKJ84.92.J72.962"), North, 0, {}, BidSystem::StdAmerican);
   ASSERT_FALSE(d.Alternatives.empty());
-  for (const CallOption& alt : d.Alternatives) EXPECT_FALSE(alt.Reason.empty());
+  for (const CallOption& alt : d.Alternatives)
+    EXPECT_FALSE(EnglishMeaningText(alt.Meaning).empty());
 }
 
 TEST(BiddingEngine, ExplainsTheLastCall) {
