@@ -99,6 +99,14 @@ void TDebugger::DisplayCells() {
   label3_->setText(tr("Totplay = ") + QString::number(state_.TrickCounter));
   for (QLabel* label : {label1_, label2_, label3_}) label->adjustSize();
   const TSeat declarer = state_.Declarer & 3;
+  // Entries the play never reached all name the same seat: the other cells stay empty.
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 13; ++c) {
+      auto* item = new QTableWidgetItem;
+      item->setBackground(QColor(Qt::white));
+      grid_->setItem(r, c, item);
+    }
+  }
   for (int i = 0; i < 52; ++i) {
     const PlayRecordEntry& e = state_.Record[static_cast<std::size_t>(i)];
     const TSeat seat = e.Seat & 3;

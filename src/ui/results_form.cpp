@@ -170,7 +170,7 @@ void TResultsForm::EventRGClick() {
 }
 
 void TResultsForm::FitToContents() {
-  res_->resizeColumnsToContents();
+  FitColumns(res_);
   QHeaderView* header = res_->horizontalHeader();
   int width = 0;
   for (int c = 0; c < model_->columnCount(); ++c) width += header->sectionSize(c);

@@ -1,8 +1,10 @@
 #include "ui/results_models.h"
 
 #include <QBrush>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QTableView>
 
 namespace karvane {
 
@@ -51,6 +53,12 @@ QFont ResultsGridFont(bool bold) {
   font.setPixelSize(15);
   font.setBold(bold);
   return font;
+}
+
+void FitColumns(QTableView* view) {
+  view->resizeColumnsToContents();
+  QHeaderView* header = view->horizontalHeader();
+  for (int c = 0; c < header->count(); ++c) header->resizeSection(c, header->sectionSize(c) + 8);
 }
 
 SessionResultsModel::SessionResultsModel(QObject* parent) : QAbstractTableModel(parent) {}

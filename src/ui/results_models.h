@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QStyledItemDelegate>
 
+class QTableView;
+
 #include "scoring/session_results.h"
 #include "scoring/tournament_results.h"
 #include "ui/suit_text.h"
@@ -25,6 +27,9 @@ inline const QColor ResultsSelectedColour(145, 200, 200);
 
 // The fonts of the grids: 15 pixels high, bold or not.
 QFont ResultsGridFont(bool bold);
+
+// Fits every column of the view to its widest text or heading, with some room to spare.
+void FitColumns(QTableView* view);
 
 // A suit text style that keeps its own copy of the font name.
 class OwnedSuitStyle {

@@ -111,7 +111,7 @@ void TTotalResults::ReplayBtnClick() {
 }
 
 void TTotalResults::FitToContents() {
-  res_->resizeColumnsToContents();
+  FitColumns(res_);
   QHeaderView* header = res_->horizontalHeader();
   const auto tableWidth = [&] {
     int width = 2 * res_->frameWidth();
@@ -125,7 +125,7 @@ void TTotalResults::FitToContents() {
   while (tableWidth() > room && headingFont.pixelSize() > 8) {
     headingFont.setPixelSize(headingFont.pixelSize() - 1);
     header->setFont(headingFont);
-    res_->resizeColumnsToContents();
+    FitColumns(res_);
   }
   const int height = header->sizeHint().height() +
                      model_->rowCount() * res_->verticalHeader()->defaultSectionSize() +
