@@ -126,5 +126,22 @@ TEST(TraceWindow, OkGoesOnAndCloseStopsTheCandidates) {
   }
 }
 
+TEST(TraceWindow, TheTestLeadArmsTheTraceAtTheTablesPositionOnlyWhileChoosing) {
+  TestApp();
+  Game game;
+  game.TableCardsPlayed = 7;
+  game.GamePhase = PhasePlay;
+  PlayEngine engine(game);
+  int armedAt = -1;
+  const CardWord card = RunTestLead(engine, [&] {
+    armedAt = engine.TraceAt;
+    return TextToCard("QS");
+  });
+  EXPECT_EQ(card, TextToCard("QS"));
+  EXPECT_EQ(armedAt, 7);
+  EXPECT_EQ(engine.TraceAt, 0);
+  EXPECT_EQ(game.GamePhase, PhaseTestCard);
+}
+
 }  // namespace
 }  // namespace karvane
