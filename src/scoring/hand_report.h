@@ -17,7 +17,9 @@ namespace karvane {
 
 // The board as played and scored; everything the report reads.
 struct HandReportData {
-  std::string SessionText;  // the table's event-and-session text, for the title
+  // The table's event-and-session text for the title, single-byte (Windows-1252) like every
+  // text of the plain layers: "Qualification - A".
+  std::string SessionText;
   int BoardNumber = 0;
   TSeat Dealer = North;
   TVulnerability Vulnerability = 0;
