@@ -50,48 +50,61 @@ QString MarkupToText(std::string_view text, std::string_view suitFontName, int l
 }
 
 QFont FitSymbolFont(const QPainter& painter) {
-  const QFontMetrics current(painter.font());
+  // Measured on the painter's own device, so that a printer's resolution gives printer pixels.
+  QPaintDevice* device = painter.device();
+  const QFontMetrics current(painter.font(), device);
   const int h = current.tightBoundingRect(QStringLiteral("2")).height();
   QFont symbol(QStringLiteral("DejaVu Sans"));
-  int size =
-      std::max(4, painter.font().pixelSize() > 0 ? painter.font().pixelSize() : current.height());
-  symbol.setPixelSize(size);
   const QString club(QChar(0x2663));
-  while (size > 4 && QFontMetrics(symbol).tightBoundingRect(club).height() > h)
-    symbol.setPixelSize(--size);
-  while (size < 200 && QFontMetrics(symbol).tightBoundingRect(club).height() < h)
-    symbol.setPixelSize(++size);
+  const auto clubHeight = [&](int size) {
+    symbol.setPixelSize(size);
+    return QFontMetrics(symbol, device).tightBoundingRect(club).height();
+  };
+  const int start =
+      std::max(4, painter.font().pixelSize() > 0 ? painter.font().pixelSize() : current.height());
+  // A first guess in proportion, then a few steps to the exact size.
+  const int measured = clubHeight(start);
+  int size = measured > 0 ? std::max(4, start * h / measured) : start;
+  while (size > 4 && clubHeight(size) > h) --size;
+  while (size < 2000 && clubHeight(size) < h) ++size;
+  symbol.setPixelSize(size);
   return symbol;
 }
 
 namespace {
 
+// Draws (or with draw false only measures) the markup from x; returns the x after the text.
 int DrawMarkup(QPainter& painter, int x, int y, std::string_view text, const SuitTextStyle& style,
-               bool keepGreySymbols) {
+               bool keepGreySymbols, bool draw = true) {
   const QFont plainFont = painter.font();
   const QPen plainPen = painter.pen();
   const bool grey = plainPen.color() == QColor(128, 128, 128);
+  const QFontMetrics metrics(plainFont, painter.device());
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t tilde = text.find('~', start);
     const std::string_view plain = text.substr(
         start, tilde == std::string_view::npos ? std::string_view::npos : tilde - start);
-    painter.setFont(plainFont);
-    painter.setPen(plainPen);
     const QString plainText = QString::fromLatin1(plain.data(), static_cast<int>(plain.size()));
-    const QFontMetrics metrics(plainFont);
-    painter.drawText(x, y + metrics.ascent(), plainText);
+    if (draw) {
+      painter.setFont(plainFont);
+      painter.setPen(plainPen);
+      painter.drawText(x, y + metrics.ascent(), plainText);
+    }
     x += metrics.horizontalAdvance(plainText);
     if (tilde == std::string_view::npos || tilde + 1 >= text.size()) break;
     const char letter = text[tilde + 1];
     x += 1;
     const QFont symbolFont = FitSymbolFont(painter);
     const QString symbol = SuitSymbol(letter, style.SuitFontName, style.Language);
-    painter.setFont(symbolFont);
-    painter.setPen((grey && keepGreySymbols) ? plainPen.color() : ToQColor(SuitTextColor(letter)));
-    // Symbols sit on the plain text's baseline.
-    painter.drawText(x, y + metrics.ascent(), symbol);
-    x += QFontMetrics(symbolFont).horizontalAdvance(symbol);
+    if (draw) {
+      painter.setFont(symbolFont);
+      painter.setPen((grey && keepGreySymbols) ? plainPen.color()
+                                               : ToQColor(SuitTextColor(letter)));
+      // Symbols sit on the plain text's baseline.
+      painter.drawText(x, y + metrics.ascent(), symbol);
+    }
+    x += QFontMetrics(symbolFont, painter.device()).horizontalAdvance(symbol);
     start = tilde + 2;
   }
   painter.setFont(plainFont);
@@ -116,6 +129,10 @@ int DrawSuitText(QPainter& painter, int x, int y, QFont::Weight weight, bool ita
 int DrawSuitTextKeepFont(QPainter& painter, int x, int y, std::string_view text,
                          const SuitTextStyle& style) {
   return DrawMarkup(painter, x, y, text, style, false);
+}
+
+int SuitTextWidth(QPainter& painter, std::string_view text, const SuitTextStyle& style) {
+  return DrawMarkup(painter, 0, 0, text, style, false, false);
 }
 
 }  // namespace karvane

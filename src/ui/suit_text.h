@@ -31,6 +31,8 @@ int DrawSuitText(QPainter& painter, int x, int y, QFont::Weight weight, bool ita
 // The same in the painter's current font and colour, which are kept for the plain parts.
 int DrawSuitTextKeepFont(QPainter& painter, int x, int y, std::string_view text,
                          const SuitTextStyle& style);
+// The width DrawSuitTextKeepFont gives the text in the painter's current font.
+int SuitTextWidth(QPainter& painter, std::string_view text, const SuitTextStyle& style);
 // A symbol font whose club is as tall as the digit "2" of the painter's current font.
 QFont FitSymbolFont(const QPainter& painter);
 
