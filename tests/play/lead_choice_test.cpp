@@ -398,6 +398,33 @@ TEST_F(LeadChoiceTest, FiveCandidatesWithTheBestSuitsAlternativeMovedBack) {
   EXPECT_EQ(Candidates(), "5H 5D KD KH 8C ");
 }
 
+// The card in each suit is chosen on the figures the lead evaluation left, not on a fresh
+// estimate. Spades trumps, South declares, North (dummy) on lead after seven tricks. Hearts:
+// North's K-Q-2 against West's A-4-3, partner void with trumps, so the evaluation cuts their run to
+// what partner's ruff allows (Tricks 0, not the raw -1). With Tricks 0 the low lead is not firm,
+// and the king stays in as the alternative.
+TEST(LeadChoiceEnding, CardChosenOnTheFiguresTheEvaluationLeft) {
+  Game game;
+  PlayEngine engine(game);
+  testing::ThrowOnFailure(engine);
+  testing::SetUpEnding(game, engine, {"AKQ.KQ2..", "2..JT9.54", "JT9..AKQ.", ".A43.876."}, South,
+                       Spades, North, 4);
+  engine.LeadChoice();
+  const TSuitView& hearts = engine.View(North, Hearts);
+  EXPECT_EQ(hearts.Tricks, 0);
+  std::string candidates;
+  for (CardWord c : engine.Candidates) candidates += CardText(c) + " ";
+  EXPECT_EQ(candidates, "AS 2H KH none none ");
+
+  // The evaluation left the hearts figure adjusted; the next estimate starts from the cards again.
+  engine.Estimate(Hearts);
+  EXPECT_EQ(engine.View(North, Hearts).Tricks, -1);
+  engine.LeadChoice();
+  std::string again;
+  for (CardWord c : engine.Candidates) again += CardText(c) + " ";
+  EXPECT_EQ(again, candidates);
+}
+
 // ---- Any position ------------------------------------------------------------------------------
 
 TEST(LeadChoiceInvariants, CandidatesAreHeldDistinctAndAtMostFive) {
