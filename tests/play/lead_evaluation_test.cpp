@@ -609,6 +609,20 @@ auto SetFlag(bool PlayEngine::*field, bool value) {
 // Spades trumps, the usual split: own A-K, partner's queen, LHO's jack, RHO's ten.
 constexpr std::array<const char*, 4> OneEach{"AK", "Q", "J", "T"};
 
+// Diamonds A-K opposite partner's singleton: two tricks, then partner ruffs (the estimate as
+// given, with the finesse figure); hearts is the suit being scored, its lengths decide whether an
+// opponent ruffs first.
+auto DiamondsRunTwo(int finesse) {
+  return [=](Game& g, PlayEngine& e) {
+    SetHolding(g, North, Diamonds, "AK");
+    SetHolding(g, South, Diamonds, "2");
+    TSuitView& d = e.View(North, Diamonds);
+    d.Tricks = 2;
+    d.Finesse = finesse;
+  };
+}
+int TrumpControlOther(PlayEngine& e) { return int{e.TrumpControlOther()}; }
+
 const PredicateCase Predicates[] = {
     {"OppRuffAfterLhoShort",
      {"AK", "2", "3", "54", Spades, {"A", "", "2", ""}},
@@ -890,47 +904,31 @@ const PredicateCase Predicates[] = {
      },
      [](PlayEngine& e) { return int{e.ReachOrBeat(East, Hearts)}; },
      1},
+    // The diamonds run before RHO, with two hearts, can ruff.
+    {"TrumpControlOtherSuitRunsBeforeTheyCanRuff",
+     {"32", "54", "AK", "QJ", Spades, OneEach},
+     DiamondsRunTwo(0),
+     TrumpControlOther,
+     1},
+    {"TrumpControlOtherNotWhenAnOpponentIsAsShortAsTheShortHand",
+     {"32", "54", "AK", "Q", Spades, OneEach},
+     DiamondsRunTwo(0),
+     TrumpControlOther,
+     0},
+    {"TrumpControlOtherNotOnAFinesse",
+     {"32", "54", "AK", "QJ", Spades, OneEach},
+     DiamondsRunTwo(1),
+     TrumpControlOther,
+     0},
+    {"TrumpControlOtherNeverInNoTrump",
+     {"32", "54", "AK", "QJ"},
+     DiamondsRunTwo(0),
+     TrumpControlOther,
+     0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LeadPredicates, ::testing::ValuesIn(Predicates),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Diamonds A-K opposite partner's singleton: two tricks, then partner ruffs; hearts is the suit
-// being scored, its lengths decide whether an opponent ruffs first.
-class TrumpControlOtherTest : public ::testing::Test {
- protected:
-  void Deal(const char* rhosHearts, TStrain trump = Spades, int diamondFinesse = 0) {
-    testing::DealLayout(g, e, {"32", "54", "AK", rhosHearts, trump, {"AK", "Q", "J", "T"}});
-    SetHolding(g, North, Diamonds, "AK");
-    SetHolding(g, South, Diamonds, "2");
-    TSuitView& d = e.View(North, Diamonds);
-    d.Tricks = 2;
-    d.Finesse = diamondFinesse;
-    e.CurrentView = &e.View(North, Hearts);
-  }
-  Game g;
-  PlayEngine e{g};
-};
-
-TEST_F(TrumpControlOtherTest, AnotherSuitRunsBeforeTheyCanRuff) {
-  Deal("QJ");
-  EXPECT_TRUE(e.TrumpControlOther());
-}
-
-TEST_F(TrumpControlOtherTest, NotWhenAnOpponentIsAsShortAsTheShortHand) {
-  Deal("Q");
-  EXPECT_FALSE(e.TrumpControlOther());
-}
-
-TEST_F(TrumpControlOtherTest, NotOnAFinesse) {
-  Deal("QJ", Spades, 1);
-  EXPECT_FALSE(e.TrumpControlOther());
-}
-
-TEST_F(TrumpControlOtherTest, NeverInNoTrump) {
-  Deal("QJ", NoTrump);
-  EXPECT_FALSE(e.TrumpControlOther());
-}
 
 TEST(LeadCounts, TricksMarginsAndTheOpeningLeadSuit) {
   Game g;
