@@ -395,21 +395,7 @@ TEST(FollowSuitRandom, CandidatesAreHeldCardsOfTheSuitLedAndTheHandsStayUnchange
     Game game;
     PlayEngine engine(game);
     ThrowOnFailure(engine);
-    std::array<int, 52> deck{};
-    for (int i = 0; i < 52; ++i) deck[i] = i;
-    std::shuffle(deck.begin(), deck.end(), rng);
-    for (TSeat seat = 0; seat < 4; ++seat) {
-      for (TSuit s = 0; s < 4; ++s) {
-        game.Hands[seat].Suits[s].Holding = game.Hands[seat].Suits[s].DealtHolding = 0;
-      }
-      for (int k = 0; k < 13; ++k) {
-        const int card = deck[seat * 13 + k];
-        game.Hands[seat].Suits[card / 13].Holding |= RankMask{1} << (card % 13 + 2);
-      }
-      for (TSuit s = 0; s < 4; ++s)
-        game.Hands[seat].Suits[s].DealtHolding = game.Hands[seat].Suits[s].Holding;
-      game.Hands[seat].Evaluate();
-    }
+    testing::DealRandomly(game, rng);
     game.Declarer = static_cast<TSeat>(rng() % 4);
     game.Trump = static_cast<TStrain>(rng() % 5);
     game.ContractLevel = static_cast<std::uint8_t>(1 + rng() % 7);
@@ -425,17 +411,9 @@ TEST(FollowSuitRandom, CandidatesAreHeldCardsOfTheSuitLedAndTheHandsStayUnchange
         found = true;
         break;
       }
-      // A random legal card.
-      std::vector<CardWord> legal;
-      for (TSuit s = 0; s < 4; ++s) {
-        if (game.TrickPosition > 1 && led.Length > 0 && s != game.SuitLed) continue;
-        for (int r = 2; r <= 14; ++r) {
-          if ((hand.Suits[s].Holding >> r) & 1) legal.push_back(MakeCard(r, s));
-        }
-      }
       // Sometimes leave an estimate behind, as earlier decisions would.
       if (rng() % 3 == 0) engine.Estimate(static_cast<TSuit>(rng() % 4));
-      engine.PlayCard(legal[rng() % legal.size()]);
+      engine.PlayCard(testing::RandomLegalCard(game, rng));
     }
     if (!found) continue;
 

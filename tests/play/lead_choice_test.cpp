@@ -433,15 +433,7 @@ TEST(LeadChoiceInvariants, CandidatesAreHeldDistinctAndAtMostFive) {
     Game game;
     PlayEngine engine(game);
     testing::ThrowOnFailure(engine);
-    std::array<int, 52> pack{};
-    for (int i = 0; i < 52; ++i) pack[i] = i;
-    std::shuffle(pack.begin(), pack.end(), rng);
-    for (int i = 0; i < 52; ++i) {
-      auto& sd = game.Hands[i / 13].Suits[pack[i] / 13];
-      sd.Holding |= 1 << (pack[i] % 13 + 2);
-      sd.DealtHolding = sd.Holding;
-    }
-    for (auto& hand : game.Hands) hand.Evaluate();
+    testing::DealRandomly(game, rng);
     game.Declarer = static_cast<TSeat>(rng() % 4);
     game.Trump = static_cast<TStrain>(rng() % 5);
     game.ContractLevel = static_cast<std::uint8_t>(1 + rng() % 7);
@@ -471,19 +463,7 @@ TEST(LeadChoiceInvariants, CandidatesAreHeldDistinctAndAtMostFive) {
         for (TSuit s = 0; s < 4; ++s) EXPECT_EQ(hand.Suits[s].Holding, before[s].Holding);
         card = c[0];
       } else {
-        // Follow suit when possible, else any card; picked at random.
-        std::array<TSuit, 4> suits{};
-        int count = 0;
-        if (hand.Suits[game.SuitLed].Length > 0) {
-          suits[count++] = game.SuitLed;
-        } else {
-          for (TSuit s = 0; s < 4; ++s)
-            if (hand.Suits[s].Length > 0) suits[count++] = s;
-        }
-        const TSuit s = suits[rng() % count];
-        const RankMask holding = hand.Suits[s].Holding;
-        const int k = 1 + static_cast<int>(rng() % CountCards(holding));
-        card = static_cast<CardWord>(NthHighestCardBit(k, holding) | s);
+        card = testing::RandomLegalCard(game, rng);
       }
       if (::testing::Test::HasFailure()) return;
       engine.PlayCard(card);
