@@ -64,8 +64,9 @@ void PlayEngine::LeadChoice() {
 }
 
 CardWord PlayEngine::LeadCardInSuit(TSuit suit, bool allowAlt, CardWord& alternative) {
-  // The lead evaluation has estimated the suit already; this only makes it the current view.
-  Estimate(suit);
+  // The suit as the lead evaluation left it: a fresh estimate would undo its adjustments (a run
+  // cut short by partner's ruff), so only the view's live values are brought up to date.
+  RefreshView(G.SeatToPlay, suit);
   TSuitView& v = *CurrentView;
   AllowAlt = allowAlt;
   Decided = false;

@@ -695,6 +695,7 @@ int PlayEngine::DeclarerSuitScore(TSuit suit) {
   }
 
   if (b == 0) {
+    // Read as: 200 only when MyLen = PdLen = Tricks = 1; every other case takes the list below.
     if (myLen == 1 && pdLen == 1 && tricks == 1) {
       b = 200;
     } else if (MyEntriesTotal == tricks && pdLen == 0) {

@@ -27,17 +27,32 @@ double MatchpointPercentage(int scale, int boards, double sum) {
   }
 }
 
-std::string MatchpointsText(double matchpoints, char decimalSeparator) {
-  // to_chars rather than printf: the number form must not follow the process's C locale.
-  char buffer[40];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, matchpoints, std::chars_format::general, 15)
-          .ptr;
+namespace {
+
+// to_chars rather than printf: the number form must not follow the process's C locale.
+std::string NumberText(double value, std::chars_format format, int precision,
+                       char decimalSeparator) {
+  char buffer[400];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision).ptr;
   std::string text(buffer, end);
   for (char& c : text) {
     if (c == '.') c = decimalSeparator;
   }
   return text;
+}
+
+}  // namespace
+
+std::string MatchpointsText(double matchpoints, char decimalSeparator) {
+  return NumberText(matchpoints, std::chars_format::general, 15, decimalSeparator);
+}
+
+std::string FixedText(double value, int decimals, char decimalSeparator) {
+  return NumberText(value, std::chars_format::fixed, decimals, decimalSeparator);
+}
+
+std::string GeneralText(double value, int digits, char decimalSeparator) {
+  return NumberText(value, std::chars_format::general, digits, decimalSeparator);
 }
 
 std::string HandResult(const BoardResult& result, const std::array<std::string, 4>& seatNames,

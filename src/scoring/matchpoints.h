@@ -37,6 +37,12 @@ double MatchpointPercentage(int scale, int boards, double sum);
 // separator ("13.5", "13,5", "12", "-0.5").
 std::string MatchpointsText(double matchpoints, char decimalSeparator);
 
+// printf's "%.<decimals>f" and "%.<digits>g" with the user's decimal separator and without the
+// padding of a field width (the results windows align their cells themselves): 68.75 with two
+// decimals is "68.75", 27.5 with six digits "27.5". Independent of the process's C locale.
+std::string FixedText(double value, int decimals, char decimalSeparator);
+std::string GeneralText(double value, int digits, char decimalSeparator);
+
 // "West 3~DX  7 Tricks", or the "Passed out" caption; at most 30 characters. seatNames and the
 // two captions come in the current language.
 std::string HandResult(const BoardResult& result, const std::array<std::string, 4>& seatNames,

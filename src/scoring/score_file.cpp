@@ -129,6 +129,7 @@ std::optional<ScoreEntry> ParseScoreLine(std::string_view line) {
   entry.Tricks = fields[2];
   if (!ReadInteger(fields[3], entry.Score)) return std::nullopt;
   if (!ReadNumber(fields[4], entry.Matchpoints)) return std::nullopt;
+  entry.MatchpointsText = fields[4];
   return entry;
 }
 
@@ -245,12 +246,16 @@ std::string ScoreFile::SaveScr(int event, int session, int board, const BoardRes
   return Write();
 }
 
-std::optional<ScoreEntry> ScoreFile::FindEntry(std::string_view key) const {
-  for (const std::string& line : list_.Lines()) {
+std::optional<ScoreEntry> FindEntry(const ScoreList& list, std::string_view key) {
+  for (const std::string& line : list.Lines()) {
     if (!SameText(NameOf(line), key)) continue;
     if (auto entry = ParseScoreLine(line)) return entry;
   }
   return std::nullopt;
+}
+
+std::optional<ScoreEntry> ScoreFile::FindEntry(std::string_view key) const {
+  return karvane::FindEntry(list_, key);
 }
 
 SessionTotals ScoreFile::SessionTotal(int event, int session) const {

@@ -48,11 +48,15 @@ struct ScoreEntry {
   std::string Tricks;
   std::int32_t Score = 0;
   double Matchpoints = 0;
+  std::string MatchpointsText;  // as written: "5.5", "-2,5", "12"
 };
 
 // The entry a score-file line holds, or nothing for a damaged line. The matchpoints may be written
 // with a decimal point or a decimal comma.
 std::optional<ScoreEntry> ParseScoreLine(std::string_view line);
+
+// The first readable entry of the board in the list; nothing when none.
+std::optional<ScoreEntry> FindEntry(const ScoreList& list, std::string_view key);
 
 // The line for a finished board. matchpointsText is the matchpoints as the user reads them.
 std::string ScoreLine(std::string_view key, const BoardResult& result, double matchpoints,

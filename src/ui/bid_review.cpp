@@ -48,7 +48,7 @@ BidReviewPanel::BidReviewPanel(std::function<SuitTextStyle()> style, QWidget* pa
   grid_->setObjectName(QStringLiteral("BidReview"));
   grid_->setModel(model_);
   grid_->setFont(UiFont(10));
-  grid_->setItemDelegate(new SuitTextDelegate(
+  grid_->setItemDelegate(new MarkupCellDelegate(
       [](const QModelIndex&) {
         return CellPlacement{CellPlacement::Left, 6};
       },

@@ -15,11 +15,11 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-SuitTextDelegate::SuitTextDelegate(PlacementOf placement, StyleOf style, QObject* parent)
+MarkupCellDelegate::MarkupCellDelegate(PlacementOf placement, StyleOf style, QObject* parent)
     : QStyledItemDelegate(parent), placement_(std::move(placement)), style_(std::move(style)) {}
 
-void SuitTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
+void MarkupCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
   painter->save();
   const QVariant background = index.data(Qt::BackgroundRole);
   painter->fillRect(option.rect, background.isValid() ? background.value<QColor>()
@@ -29,7 +29,7 @@ void SuitTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->setFont(font);
   const QVariant foreground = index.data(Qt::ForegroundRole);
   painter->setPen(foreground.isValid() ? foreground.value<QColor>() : QColor(Qt::black));
-  const std::string text = index.data(Qt::DisplayRole).toString().toStdString();
+  const std::string text = index.data(Qt::DisplayRole).toString().toLatin1().toStdString();
   const SuitTextStyle style = style_();
   const int width = SuitTextWidth(font, text, style);
   const CellPlacement place = placement_(index);
@@ -54,11 +54,11 @@ void SuitTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->restore();
 }
 
-QSize SuitTextDelegate::sizeHint(const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) const {
+QSize MarkupCellDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
   const QVariant fontData = index.data(Qt::FontRole);
   const QFont font = fontData.isValid() ? fontData.value<QFont>() : option.font;
-  const std::string text = index.data(Qt::DisplayRole).toString().toStdString();
+  const std::string text = index.data(Qt::DisplayRole).toString().toLatin1().toStdString();
   const int width = SuitTextWidth(font, text, style_());
   const CellPlacement place = placement_(index);
   int needed = width + 2 * place.Offset + 4;
@@ -106,7 +106,7 @@ QVariant FieldResultItemModel::headerData(int section, Qt::Orientation orientati
   return {};
 }
 
-ResultGridView::ResultGridView(SuitTextDelegate::StyleOf style, QWidget* parent)
+ResultGridView::ResultGridView(MarkupCellDelegate::StyleOf style, QWidget* parent)
     : QTableView(parent), model_(new FieldResultItemModel(this)) {
   setObjectName(QStringLiteral("ResultGrid"));
   setModel(model_);
@@ -114,7 +114,7 @@ ResultGridView::ResultGridView(SuitTextDelegate::StyleOf style, QWidget* parent)
   const QFontMetrics metrics(font());
   const int tricksEdge = metrics.horizontalAdvance(QStringLiteral("400")) + 6;
   const int scoreEdge = metrics.horizontalAdvance(QStringLiteral("-1200")) + 5 + 4;
-  setItemDelegate(new SuitTextDelegate(
+  setItemDelegate(new MarkupCellDelegate(
       [tricksEdge, scoreEdge](const QModelIndex& index) -> CellPlacement {
         switch (index.column()) {
           case 0:
@@ -187,12 +187,12 @@ class ScorePadView::Model : public QAbstractTableModel {
   std::array<std::array<std::string, 2>, 7> texts;
 };
 
-ScorePadView::ScorePadView(SuitTextDelegate::StyleOf style, QWidget* parent)
+ScorePadView::ScorePadView(MarkupCellDelegate::StyleOf style, QWidget* parent)
     : QTableView(parent), model_(new Model(this)) {
   setObjectName(QStringLiteral("ScorePad"));
   setModel(model_);
   setFont(UiFont(10));
-  setItemDelegate(new SuitTextDelegate(
+  setItemDelegate(new MarkupCellDelegate(
       [](const QModelIndex& index) -> CellPlacement {
         if (index.column() == 1) return {CellPlacement::RightEdgeFromRight, 10};
         return {CellPlacement::Left, 1};

@@ -24,11 +24,11 @@ struct CellPlacement {
 };
 
 // Paints cells with suit markup in the cell's font, colours and placement.
-class SuitTextDelegate : public QStyledItemDelegate {
+class MarkupCellDelegate : public QStyledItemDelegate {
  public:
   using PlacementOf = std::function<CellPlacement(const QModelIndex&)>;
   using StyleOf = std::function<SuitTextStyle()>;
-  SuitTextDelegate(PlacementOf placement, StyleOf style, QObject* parent);
+  MarkupCellDelegate(PlacementOf placement, StyleOf style, QObject* parent);
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
@@ -66,7 +66,7 @@ class ResultGridView : public QTableView {
   Q_OBJECT
 
  public:
-  ResultGridView(SuitTextDelegate::StyleOf style, QWidget* parent);
+  ResultGridView(MarkupCellDelegate::StyleOf style, QWidget* parent);
   void SetResults(const ResultGridModel& results, int maxHeight);
   FieldResultItemModel* Model() const { return model_; }
 
@@ -79,7 +79,7 @@ class ScorePadView : public QTableView {
   Q_OBJECT
 
  public:
-  ScorePadView(SuitTextDelegate::StyleOf style, QWidget* parent);
+  ScorePadView(MarkupCellDelegate::StyleOf style, QWidget* parent);
   void SetTexts(const std::array<std::array<std::string, 2>, 7>& texts);
   QString Text(int row, int column) const;
   // Sizes the columns to the pad's width.

@@ -1,7 +1,6 @@
 #include "ui/suit_text.h"
 
 #include <QFontMetrics>
-#include <QHash>
 
 #include "core/suit_symbols.h"
 #include "ui/qt_colours.h"
@@ -40,43 +39,48 @@ QString SuitSymbol(char letter, std::string_view suitFontName, int language) {
 
 QString MarkupToText(std::string_view text, std::string_view suitFontName, int language) {
   QString out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t tilde = text.find('~', start);
-    // Texts are UTF-8 (translated seat names); the marker and strain letters are ASCII.
-    const std::string_view plain = text.substr(start, tilde - start);
-    out += QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
-    if (tilde == std::string_view::npos) break;
-    if (tilde + 1 >= text.size()) {
-      out += QLatin1Char('~');
-      break;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '~' && i + 1 < text.size()) {
+      out += SuitSymbol(text[++i], suitFontName, language);
+    } else {
+      out += QChar::fromLatin1(text[i]);
     }
-    out += SuitSymbol(text[tilde + 1], suitFontName, language);
-    start = tilde + 2;
   }
   return out;
 }
 
-QFont FitSymbolFont(const QFont& font) {
-  // Fitting measures many sizes; grids draw the same few fonts over and over.
-  static QHash<QString, QFont> fitted;
-  const QString key = font.key();
-  if (const auto found = fitted.constFind(key); found != fitted.constEnd()) return *found;
-  const QFontMetrics current(font);
+namespace {
+
+// A symbol font whose club is as tall as the digit "2" of font, measured on device (the screen
+// when null).
+QFont FitSymbolFontOn(const QFont& font, QPaintDevice* device) {
+  const QFontMetrics current = device ? QFontMetrics(font, device) : QFontMetrics(font);
   const int h = current.tightBoundingRect(QStringLiteral("2")).height();
   QFont symbol(QStringLiteral("DejaVu Sans"));
-  int size = std::max(4, font.pixelSize() > 0 ? font.pixelSize() : current.height());
-  symbol.setPixelSize(size);
   const QString club(QChar(0x2663));
-  while (size > 4 && QFontMetrics(symbol).tightBoundingRect(club).height() > h)
-    symbol.setPixelSize(--size);
-  while (size < 200 && QFontMetrics(symbol).tightBoundingRect(club).height() < h)
-    symbol.setPixelSize(++size);
-  fitted.insert(key, symbol);
+  const auto clubHeight = [&](int size) {
+    symbol.setPixelSize(size);
+    const QFontMetrics metrics = device ? QFontMetrics(symbol, device) : QFontMetrics(symbol);
+    return metrics.tightBoundingRect(club).height();
+  };
+  const int start = std::max(4, font.pixelSize() > 0 ? font.pixelSize() : current.height());
+  // A first guess in proportion, then a few steps to the exact size.
+  const int measured = clubHeight(start);
+  int size = measured > 0 ? std::max(4, start * h / measured) : start;
+  while (size > 4 && clubHeight(size) > h) --size;
+  while (size < 2000 && clubHeight(size) < h) ++size;
+  symbol.setPixelSize(size);
   return symbol;
 }
 
-QFont FitSymbolFont(const QPainter& painter) { return FitSymbolFont(painter.font()); }
+}  // namespace
+
+QFont FitSymbolFont(const QPainter& painter) {
+  // Measured on the painter's own device, so that a printer's resolution gives printer pixels.
+  return FitSymbolFontOn(painter.font(), painter.device());
+}
+
+QFont FitSymbolFont(const QFont& font) { return FitSymbolFontOn(font, nullptr); }
 
 int SuitTextWidth(const QFont& font, std::string_view text, const SuitTextStyle& style) {
   const QFontMetrics plainMetrics(font);
@@ -88,7 +92,7 @@ int SuitTextWidth(const QFont& font, std::string_view text, const SuitTextStyle&
     const std::string_view plain = text.substr(
         start, tilde == std::string_view::npos ? std::string_view::npos : tilde - start);
     width += plainMetrics.horizontalAdvance(
-        QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size())));
+        QString::fromLatin1(plain.data(), static_cast<qsizetype>(plain.size())));
     if (tilde == std::string_view::npos || tilde + 1 >= text.size()) break;
     width += 1 + symbolMetrics.horizontalAdvance(
                      SuitSymbol(text[tilde + 1], style.SuitFontName, style.Language));
@@ -97,34 +101,46 @@ int SuitTextWidth(const QFont& font, std::string_view text, const SuitTextStyle&
   return width;
 }
 
+std::string ToLatin1(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
+      .toLatin1()
+      .toStdString();
+}
+
 namespace {
 
+// Draws (or with draw false only measures) the markup from x; returns the x after the text.
 int DrawMarkup(QPainter& painter, int x, int y, std::string_view text, const SuitTextStyle& style,
-               bool keepGreySymbols) {
+               bool keepGreySymbols, bool draw = true) {
   const QFont plainFont = painter.font();
   const QPen plainPen = painter.pen();
   const bool grey = plainPen.color() == QColor(128, 128, 128);
+  const QFontMetrics metrics(plainFont, painter.device());
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t tilde = text.find('~', start);
     const std::string_view plain = text.substr(
         start, tilde == std::string_view::npos ? std::string_view::npos : tilde - start);
-    painter.setFont(plainFont);
-    painter.setPen(plainPen);
-    const QString plainText = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
-    const QFontMetrics metrics(plainFont);
-    painter.drawText(x, y + metrics.ascent(), plainText);
+    const QString plainText = QString::fromLatin1(plain.data(), static_cast<int>(plain.size()));
+    if (draw) {
+      painter.setFont(plainFont);
+      painter.setPen(plainPen);
+      painter.drawText(x, y + metrics.ascent(), plainText);
+    }
     x += metrics.horizontalAdvance(plainText);
     if (tilde == std::string_view::npos || tilde + 1 >= text.size()) break;
     const char letter = text[tilde + 1];
     x += 1;
     const QFont symbolFont = FitSymbolFont(painter);
     const QString symbol = SuitSymbol(letter, style.SuitFontName, style.Language);
-    painter.setFont(symbolFont);
-    painter.setPen((grey && keepGreySymbols) ? plainPen.color() : ToQColor(SuitTextColor(letter)));
-    // Symbols sit on the plain text's baseline.
-    painter.drawText(x, y + metrics.ascent(), symbol);
-    x += QFontMetrics(symbolFont).horizontalAdvance(symbol);
+    if (draw) {
+      painter.setFont(symbolFont);
+      painter.setPen((grey && keepGreySymbols) ? plainPen.color()
+                                               : ToQColor(SuitTextColor(letter)));
+      // Symbols sit on the plain text's baseline.
+      painter.drawText(x, y + metrics.ascent(), symbol);
+    }
+    x += QFontMetrics(symbolFont, painter.device()).horizontalAdvance(symbol);
     start = tilde + 2;
   }
   painter.setFont(plainFont);
@@ -149,6 +165,10 @@ int DrawSuitText(QPainter& painter, int x, int y, QFont::Weight weight, bool ita
 int DrawSuitTextKeepFont(QPainter& painter, int x, int y, std::string_view text,
                          const SuitTextStyle& style) {
   return DrawMarkup(painter, x, y, text, style, false);
+}
+
+int SuitTextWidth(QPainter& painter, std::string_view text, const SuitTextStyle& style) {
+  return DrawMarkup(painter, 0, 0, text, style, false, false);
 }
 
 }  // namespace karvane

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QString>
+#include <string>
 #include <string_view>
 
 namespace karvane {
@@ -31,10 +32,16 @@ int DrawSuitText(QPainter& painter, int x, int y, QFont::Weight weight, bool ita
 // The same in the painter's current font and colour, which are kept for the plain parts.
 int DrawSuitTextKeepFont(QPainter& painter, int x, int y, std::string_view text,
                          const SuitTextStyle& style);
+// The width DrawSuitTextKeepFont gives the text in the painter's current font.
+int SuitTextWidth(QPainter& painter, std::string_view text, const SuitTextStyle& style);
 // A symbol font whose club is as tall as the digit "2" of the painter's current font.
 QFont FitSymbolFont(const QPainter& painter);
+// The same for the screen.
 QFont FitSymbolFont(const QFont& font);
-// The width DrawSuitTextKeepFont gives the text in this font.
+// The width DrawSuitTextKeepFont gives the text in this font on the screen.
 int SuitTextWidth(const QFont& font, std::string_view text, const SuitTextStyle& style);
+// The drawing functions read their texts as Latin-1 (every interface language fits in it); the
+// table's texts are UTF-8.
+std::string ToLatin1(std::string_view utf8);
 
 }  // namespace karvane

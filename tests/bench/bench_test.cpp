@@ -338,12 +338,15 @@ TEST(BenchQuality, CostOfADecision) {
   }
 }
 
-// Every card of a played deal is legal and checked; the play is the same each time.
+// Every card of a played deal is legal and checked; the play and its figures are the same each
+// time, and every record the search makes during the deal is counted once.
 TEST(BenchPlay, PlaysDealsThroughTheSameWayTwice) {
   for (int skill : {4, 10}) {
     DecisionLog first, second;
+    std::int64_t records = 0;
     for (std::uint64_t i = 0; i < 3; ++i) {
       const BenchDeal deal = RandomBenchDeal(StandardSeed, i);
+      std::vector<DealResult> results;
       for (DecisionLog* log : {&first, &second}) {
         Game game;
         PlayEngine engine(game);
@@ -351,25 +354,57 @@ TEST(BenchPlay, PlaysDealsThroughTheSameWayTwice) {
         EXPECT_EQ(result.Failure, "") << deal.Label;
         EXPECT_EQ(game.CardsPlayed, 52) << deal.Label;
         EXPECT_GE(result.Tricks, 13) << deal.Label;
-        EXPECT_GE(result.RecordsMade, 0) << deal.Label;
+        // The store is emptied when the deal's play starts: what it holds at the end is what the
+        // decisions of this deal made.
+        EXPECT_EQ(result.RecordsMade, static_cast<std::int64_t>(engine.StoredRecords.Count()))
+            << deal.Label;
+        results.push_back(result);
       }
+      EXPECT_EQ(results[0].DeclarerTricks, results[1].DeclarerTricks) << deal.Label;
+      EXPECT_EQ(results[0].Tricks, results[1].Tricks) << deal.Label;
+      EXPECT_EQ(results[0].RecordsMade, results[1].RecordsMade) << deal.Label;
+      records += results[0].RecordsMade;
     }
+    EXPECT_GT(records, 0) << "skill " << skill;
     EXPECT_EQ(first.GetCardMs.size(), 3u * 52u);
     EXPECT_EQ(first.PlayHash, second.PlayHash);
     EXPECT_GE(first.Slowest.Ms, 0);
   }
 }
 
-// A session engine plays one deal after another without carrying cards over.
-TEST(BenchPlay, OneEngineForSeveralDeals) {
+// A session engine plays one deal after another without carrying cards, views or records over:
+// each deal goes exactly as with a fresh engine, and starts with an empty record store. The
+// session starts with a board left after its opening lead was chosen (as when the user skips the
+// play), so that views and records of a position with every card out are left behind.
+TEST(BenchPlay, OneEngineForSeveralDealsPlaysAsFreshEngines) {
   Game game;
   PlayEngine engine(game);
-  DecisionLog log;
-  for (std::uint64_t i = 0; i < 3; ++i) {
-    const DealResult result =
-        PlayBenchDeal(game, engine, RandomBenchDeal(1, i), static_cast<int>(i + 1), 4, false, log);
-    EXPECT_EQ(result.Failure, "") << i;
-    EXPECT_EQ(game.CardsPlayed, 52);
+  LoadBenchDeal(game, RandomBenchDeal(2, 0), 1);
+  engine.SetUpPlay(4);
+  engine.StartTrickSearch();
+  int score = 0;
+  ASSERT_NE(engine.GetCard(score), 0);
+  for (std::uint64_t i = 0; i < 4; ++i) {
+    const BenchDeal deal = RandomBenchDeal(1, i);
+    const int board = static_cast<int>(i + 1);
+    DecisionLog log, freshLog;
+    const DealResult result = PlayBenchDeal(game, engine, deal, board, 4, false, log);
+    Game freshGame;
+    PlayEngine fresh(freshGame);
+    const DealResult expected = PlayBenchDeal(freshGame, fresh, deal, board, 4, false, freshLog);
+    ASSERT_EQ(result.Failure, "") << deal.Label;
+    ASSERT_EQ(game.CardsPlayed, 52);
+    for (int c = 0; c < 52; ++c)
+      ASSERT_EQ(game.PlayRecord[c].Card, freshGame.PlayRecord[c].Card)
+          << deal.Label << ", card " << c + 1;
+    EXPECT_EQ(log.PlayHash, freshLog.PlayHash) << deal.Label;
+    EXPECT_EQ(result.DeclarerTricks, expected.DeclarerTricks) << deal.Label;
+    EXPECT_EQ(result.Tricks, expected.Tricks) << deal.Label;
+    EXPECT_EQ(result.RecordsMade, expected.RecordsMade) << deal.Label;
+    EXPECT_EQ(result.RecordsMade, static_cast<std::int64_t>(engine.StoredRecords.Count()))
+        << deal.Label;
+    EXPECT_EQ(result.Lookups, expected.Lookups) << deal.Label;
+    EXPECT_EQ(result.Hits, expected.Hits) << deal.Label;
   }
 }
 

@@ -151,15 +151,14 @@ TEST(OptionsRecord, LongNamesAreCutWithoutSplittingACharacter) {
   }
 }
 
-TEST(OptionsRecord, NameIsCutAt26AndADamagedLengthStaysInside) {
+// The cut itself is in the table above; here what a later, shorter name and a damaged length
+// byte leave.
+TEST(OptionsRecord, ShorterNameKeepsTheOldTailAndADamagedLengthStaysInside) {
   TOptionsRecord r;
   r.SetPlayerName("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
-  EXPECT_EQ(r.PlayerName(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  auto bytes = r.ToBytes();
-  EXPECT_EQ(bytes[11], 26);
   // A shorter name keeps the tail characters of the longer one in the record.
   r.SetPlayerName("Bo");
-  bytes = r.ToBytes();
+  auto bytes = r.ToBytes();
   EXPECT_EQ(bytes[11], 2);
   EXPECT_EQ(bytes[14], 'C');
   bytes[11] = 200;

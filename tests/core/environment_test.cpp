@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 
 namespace karvane {
 namespace {
@@ -54,6 +56,61 @@ TEST_F(TempFolder, DataFolderFallsBackWhenTheProgramFolderIsMissing) {
       StartUpEnvironment(root_, root_ / "no-such-folder" / "karvane", root_ / "user" / "karvane");
   EXPECT_EQ(env.DataFolder, root_ / "user" / "karvane");
   EXPECT_TRUE(fs::is_directory(env.DataFolder));
+}
+
+TEST_F(TempFolder, DataFolderFallsBackWhenTheProgramFolderIsReadOnly) {
+  // An installed program: its folder exists but cannot be written.
+  const fs::path program = root_ / "bin";
+  fs::create_directories(program);
+  fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access(program.c_str(), W_OK) == 0)
+    GTEST_SKIP() << "this user may write to read-only folders (root)";
+  const Environment env = StartUpEnvironment(root_, program / "karvane", root_ / "user");
+  EXPECT_EQ(env.ProgramFolder, program);
+  EXPECT_EQ(env.DataFolder, root_ / "user");
+  EXPECT_TRUE(fs::is_directory(env.DataFolder));
+}
+
+// Sets or clears environment variables for one test and puts them back afterwards.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      ::setenv(name, value->c_str(), 1);
+    else
+      ::unsetenv(name);
+  }
+  ~ScopedVariable() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DefaultUserDataFolder, XdgDataHomeThenTheHomeFolder) {
+  const struct {
+    std::optional<std::string> xdg, home;
+    fs::path expected;
+  } cases[] = {
+      {"/data/anne", "/home/anne", "/data/anne/karvane"},
+      {std::nullopt, "/home/anne", "/home/anne/.local/share/karvane"},
+      {"", "/home/anne", "/home/anne/.local/share/karvane"},  // an empty value counts as unset
+      {std::nullopt, std::nullopt, fs::temp_directory_path() / "karvane"},
+  };
+  for (const auto& c : cases) {
+    const ScopedVariable xdg("XDG_DATA_HOME", c.xdg);
+    const ScopedVariable home("HOME", c.home);
+    EXPECT_EQ(DefaultUserDataFolder(), c.expected)
+        << "XDG_DATA_HOME " << c.xdg.value_or("(unset)") << ", HOME " << c.home.value_or("(unset)");
+  }
 }
 
 TEST_F(TempFolder, AtomicWriteReplacesTheWholeFile) {

@@ -87,7 +87,8 @@ TEST(SuitData, PointsAndRanks) {
 }
 
 TEST(SuitData, HasTenace) {
-  for (const char* yes : {"K5", "KJ4", "AQ", "QT3", "J9"}) EXPECT_TRUE(Suit(yes).HasTenace()) << yes;
+  for (const char* yes : {"K5", "KJ4", "AQ", "QT3", "J9"})
+    EXPECT_TRUE(Suit(yes).HasTenace()) << yes;
   for (const char* no : {"AK", "KQ", "AJ", "J8", "K", ""}) EXPECT_FALSE(Suit(no).HasTenace()) << no;
 }
 
@@ -98,6 +99,23 @@ TEST(Hands, SeatRelations) {
   EXPECT_EQ(west.Partner, East);
   EXPECT_EQ(west.Side, EastWest);
   EXPECT_EQ(west.SeatName, "West");
+}
+
+// Each seat's played card lies at its own offset from the table panel's top-left corner.
+TEST(Hands, PlayedCardPlaceOnTheTable) {
+  const struct {
+    TSeat seat;
+    int left, top;
+  } cases[] = {{North, 300 + 84, 200 + 5},
+               {East, 300 + 160, 200 + 50},
+               {South, 300 + 84, 200 + 103},
+               {West, 300 + 8, 200 + 50}};
+  for (const auto& c : cases) {
+    THands hand(c.seat);
+    hand.SetTablePosition(300, 200);
+    EXPECT_EQ(hand.TableLeft, c.left) << int(c.seat);
+    EXPECT_EQ(hand.TableTop, c.top) << int(c.seat);
+  }
 }
 
 TEST(Hands, DisplaySuitRows) {

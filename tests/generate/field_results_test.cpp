@@ -36,13 +36,21 @@ TEST(FieldResultLines, CountsIdenticalResultsAndSortsByScore) {
   EXPECT_EQ(FieldResultLines(tables), expected);
 }
 
-TEST(FieldTricks, MeanGainFollowsTheLevel) {
+// The field's mean gain over double dummy follows the published figures per contract level.
+TEST(FieldTricks, MeanGainFollowsThePublishedFigures) {
+  struct Level {
+    int level;
+    double gain;
+  };
+  constexpr Level published[] = {{1, 0.37}, {2, 0.15},  {3, 0.14}, {4, 0.0},
+                                 {5, 0.0},  {6, -0.09}, {7, -0.09}};
   PortableRandom random(3);
-  for (int level : {1, 2, 3, 4, 6}) {
+  for (const Level& p : published) {
     double total = 0;
-    constexpr int n = 40000;
-    for (int i = 0; i < n; ++i) total += FieldTricks(level, 8, random) - 8;
-    EXPECT_NEAR(total / n, MeanTrickGain(level), 0.02) << level;
+    constexpr int n = 200000;
+    for (int i = 0; i < n; ++i) total += FieldTricks(p.level, 8, random) - 8;
+    // Close enough to tell neighbouring figures (0.15 from 0.14) apart.
+    EXPECT_NEAR(total / n, p.gain, 0.005) << "level " << p.level;
   }
   for (int i = 0; i < 1000; ++i) {
     EXPECT_LE(FieldTricks(7, 13, random), 13);

@@ -3,13 +3,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "bidding/engine/auction_rules.h"
+#include "bidding/engine/bid_system.h"
+#include "bidding/sequence_file.h"
 #include "boards/board_database.h"
-#include "generate/bidding_system.h"
+#include "core/hands.h"
+#include "core/text_forms.h"
 #include "generate/data_check.h"
 #include "generate/tournament.h"
 
 namespace karvane::generate {
 namespace {
+
+using namespace karvane::bidding;
 
 std::string Read(const std::string& name) {
   std::ifstream in(std::string(KARVANE_RESOURCES_DIR) + "/" + name, std::ios::binary);
@@ -28,6 +34,71 @@ TEST(ShippedData, PassesEveryCheck) {
     ASSERT_FALSE(sequences.empty()) << name;
     EXPECT_EQ(CheckSequenceFile(sequences, boards), std::vector<std::string>{}) << name;
   }
+}
+
+// The auctions of the shipped files are exactly those the bidding engine makes today, so a change
+// to the engine that would change the shipped data fails here in seconds, without the minutes of
+// double-dummy work a full regeneration takes. Only the line-length rule may leave an auction out,
+// and only one that cannot fit in 80 characters even with a single lead entry.
+TEST(ShippedData, AuctionsAreTheEnginesOwn) {
+  BoardDatabase db;
+  const FolderResources resources(KARVANE_RESOURCES_DIR);
+  db.LoadBoardDatabase(resources, {});
+  int boards = 0;
+  for (BidSystem system : AllBidSystems) {
+    std::uint8_t systemNo = static_cast<std::uint8_t>(system);
+    SequenceFile file;
+    file.OpenSeqFile(resources, systemNo, {});
+    ASSERT_EQ(systemNo, static_cast<std::uint8_t>(system));
+    for (int event = 0; event < 3; ++event) {
+      for (int session = 0; session < 4; ++session) {
+        for (int number = 1; number <= db.CountBoards(event, session); ++number) {
+          const std::string key = BoardKey(event, session, number);
+          const auto record = db.ReadBoard(key);
+          ASSERT_TRUE(record.has_value()) << key;
+          BoardPlan plan;
+          ParseDeal(record->DealText, plan.Deal);
+          plan.Dealer = record->Dealer;
+          plan.Vulnerability = record->Vulnerability;
+          std::vector<std::string> lines;
+          file.ReadBoard(key, lines);
+          std::vector<std::vector<TCallCode>> stored;
+          for (const std::string& line : lines) {
+            std::vector<TCallCode> calls;
+            for (const std::string& token : SplitSequenceLine(line)) {
+              if (token == "EWTricks:" || token == "Leads:") break;
+              calls.push_back(TextToCall(token));
+            }
+            stored.push_back(calls);
+          }
+          const std::string where = std::string(SystemFor(system).Name) + " " + key;
+          const auto made = SequenceAuctions(plan, system);
+          ASSERT_FALSE(stored.empty()) << where;
+          EXPECT_EQ(stored.front(), made.front()) << where << ": the main line";
+          std::size_t next = 0;
+          for (std::size_t a = 0; a < made.size(); ++a) {
+            const ContractResult contract = FinalContract(made[a], plan.Dealer);
+            const bool eastWest = !contract.PassedOut && SideOf(contract.Declarer) == EastWest;
+            const std::size_t shortest = AuctionToText(made[a]).size() +
+                                         (eastWest ? std::string(" EWTricks: 0").size() : 0) +
+                                         std::string(" Leads: ").size() +
+                                         (contract.PassedOut ? 0 : std::string("AS:100").size());
+            if (next < stored.size() && stored[next] == made[a]) {
+              EXPECT_LE(shortest, 80u) << where << ": " << AuctionToText(made[a]);
+              ++next;
+            } else {
+              // Two-digit trick counts make a line one character longer.
+              EXPECT_GT(shortest + (eastWest ? 1 : 0), 80u)
+                  << where << ": missing " << AuctionToText(made[a]);
+            }
+          }
+          EXPECT_EQ(next, stored.size()) << where << ": lines the engine does not make";
+          ++boards;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(boards, 6 * 351);
 }
 
 // The boards the program's own documentation describes read as it says, through the loader.

@@ -482,25 +482,29 @@ TEST(Discard, ScoreBelowZeroReadsBack) {
 
 // ---- ScoreByTops on its own: the branches the side-suit rules never reach ---------------------
 
+// Each case states what the discard scoring has found before it asks ScoreByTops: TopCount (our
+// cards from the ace down before their first card, or minus theirs), the rank of the lowest own
+// card and the score so far, 20 less that rank.
 TEST(ScoreByTops, Branches) {
   struct Case {
     const char* name;
     Holdings hearts;
+    int topCount, lowRank, scoreSoFar;
     int expected;
     int pdEntries = 0;
     Holdings spades = EveryoneOneTrump;
   };
   // clang-format off
   const Case cases[] = {
-      {"small singleton, partner tops and no entries", {"5", "A432", "KQ", "J6"}, 38},
-      {"small singleton, partner tops and entries", {"5", "A432", "KQ", "J6"}, 10, 1},
-      {"small singleton, their tops: score unchanged", {"5", "Q432", "AK", "J6"}, 15, 1},
-      {"partner can ruff", {"J2", "", "AK5", "Q43"}, 10, 0, {"2", "3", "", ""}},
-      {"our tops, longer than theirs", {"AK", "", "Q", "J"}, 20},
-      {"our tops, low lowest card", {"A9", "", "87", ""}, 68},
-      {"our tops, honours only", {"AK", "", "QJ3", "T"}, 12},
-      {"singleton top, partner has entries", {"A", "", "K", "Q"}, 2, 2},
-      {"singleton top, partner has none", {"A", "", "K", "Q"}, 10},
+      {"small singleton, partner tops and no entries", {"5", "A432", "KQ", "J6"}, 1, 5, 15, 38},
+      {"small singleton, partner tops and entries", {"5", "A432", "KQ", "J6"}, 1, 5, 15, 10, 1},
+      {"small singleton, their tops: score unchanged", {"5", "Q432", "AK", "J6"}, -2, 5, 15, 15, 1},
+      {"partner can ruff", {"J2", "", "AK5", "Q43"}, -3, 2, 18, 10, 0, {"2", "3", "", ""}},
+      {"our tops, longer than theirs", {"AK", "", "Q", "J"}, 2, 13, 7, 20},
+      {"our tops, low lowest card", {"A9", "", "87", ""}, 2, 9, 11, 68},
+      {"our tops, honours only", {"AK", "", "QJ3", "T"}, 2, 13, 7, 12},
+      {"singleton top, partner has entries", {"A", "", "K", "Q"}, 1, 14, 6, 2, 2},
+      {"singleton top, partner has none", {"A", "", "K", "Q"}, 1, 14, 6, 10},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -509,9 +513,9 @@ TEST(ScoreByTops, Branches) {
     PlayEngine& e = b.e;
     e.PdEntriesTotal = c.pdEntries;
     e.RefreshView(North, Hearts);
-    e.CountTops();
-    e.LowRank = CardRank(static_cast<unsigned>(e.CurrentView->MyLow));
-    e.DiscardScore = 20 - e.LowRank;
+    e.CurrentView->TopCount = c.topCount;
+    e.LowRank = c.lowRank;
+    e.DiscardScore = c.scoreSoFar;
     EXPECT_EQ(e.ScoreByTops(), c.expected);
   }
 }

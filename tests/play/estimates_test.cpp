@@ -29,6 +29,8 @@ struct EstimateCase {
   int tricks, tricks2, tricks3;
   int myEntries, pdEntries, lhoEntries, rhoEntries;
   int finesse, secondFinesse;
+  bool allWin;
+  int tricksOverPd;
 };
 
 class EstimateTest : public ::testing::TestWithParam<EstimateCase> {};
@@ -49,21 +51,44 @@ TEST_P(EstimateTest, FillsTheAnalysisFields) {
   EXPECT_EQ(v.RhoEntries, c.rhoEntries);
   EXPECT_EQ(v.Finesse, c.finesse);
   EXPECT_EQ(v.SecondFinesse, c.secondFinesse);
-  EXPECT_EQ(v.AllWin, v.Tricks >= v.OurLongest);
-  EXPECT_EQ(v.TricksOverPd, v.Tricks - v.PdLen());
+  EXPECT_EQ(v.AllWin, c.allWin);
+  EXPECT_EQ(v.TricksOverPd, c.tricksOverPd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, EstimateTest,
     ::testing::Values(
         // Opponents void in the suit and without trumps: every card of the long hand wins.
-        EstimateCase{"DrawnNoOpposition", {"AKQ", "32", "", "", Spades}, 3, 0, 0, 1, 0, 0, 0, 0, 0},
+        EstimateCase{
+            "DrawnNoOpposition", {"AKQ", "32", "", "", Spades}, 3, 0, 0, 1, 0, 0, 0, 0, 0, true, 1},
         // AK opposite small against Q x x: two cashing tricks, then the queen stands.
-        EstimateCase{
-            "AceKingAgainstQueenThird", {"AK", "54", "Q76", "98"}, 2, 0, 0, 2, 0, 0, 0, 0, 0},
+        EstimateCase{"AceKingAgainstQueenThird",
+                     {"AK", "54", "Q76", "98"},
+                     2,
+                     0,
+                     0,
+                     2,
+                     0,
+                     0,
+                     0,
+                     0,
+                     0,
+                     true,
+                     0},
         // The same with RHO's third card: RHO can still reach LHO's queen in the suit.
-        EstimateCase{
-            "OpponentsCashTheRest", {"AK", "54", "Q76", "982"}, 2, -1, 0, 2, 0, 0, 0, 0, 0},
+        EstimateCase{"OpponentsCashTheRest",
+                     {"AK", "54", "Q76", "982"},
+                     2,
+                     -1,
+                     0,
+                     2,
+                     0,
+                     0,
+                     0,
+                     0,
+                     0,
+                     true,
+                     0},
         // LHO void holding a trump stops our cashing at once (honour rule 14 on the way).
         EstimateCase{"LhoRuffsAtOnce",
                      {"AK2", "43", "", "QJ9", Spades, {"", "", "5", ""}},
@@ -75,9 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      0,
                      -1,
-                     0},
+                     0,
+                     false,
+                     -2},
         // They hold every top card: a plain loss of their longest length.
-        EstimateCase{"WeHoldNothing", {"2", "", "AKQ", "J3"}, -3, 0, 0, 0, 0, 3, 0, 0, 0}),
+        EstimateCase{
+            "WeHoldNothing", {"2", "", "AKQ", "J3"}, -3, 0, 0, 0, 0, 3, 0, 0, 0, false, -3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Each phase of the estimate: ruffed, drawn, lost outright, a lost finesse, establishing with and
@@ -87,8 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // We hold at most one low card: RHO's ace is the first entry, LHO's second-round
         // winners give the rest.
-        EstimateCase{
-            "TheyRunTheSuitFromBothSides", {"", "2", "KQ4", "A3"}, -3, 0, 0, 0, 0, 2, 1, 0, 0},
+        EstimateCase{"TheyRunTheSuitFromBothSides",
+                     {"", "2", "KQ4", "A3"},
+                     -3,
+                     0,
+                     0,
+                     0,
+                     0,
+                     2,
+                     1,
+                     0,
+                     0,
+                     false,
+                     -4},
         // RHO is void with a trump and LHO's second card beats all of ours: two ruffing tricks.
         EstimateCase{"RhoRuffsTwice",
                      {"2", "3", "54", "", Spades, {"", "", "", "2"}},
@@ -100,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      2,
                      0,
-                     0},
+                     0,
+                     false,
+                     -3},
         // LHO ruffs once, since our king is above their second card; the layout itself is
         // honour rule 7.
         EstimateCase{"LhoRuffsOnce",
@@ -113,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                      1,
                      0,
                      -2,
-                     0},
+                     0,
+                     false,
+                     -2},
         // Their trumps are gone: every card of our longer holding wins, with an entry each way.
         EstimateCase{"DrawnTrumpsGone",
                      {"AKQ2", "3", "4", "5", Spades, {"", "", "6", "7"}},
@@ -125,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      0,
                      0,
-                     0},
+                     0,
+                     true,
+                     3},
         // They still hold trumps: only as many tricks as the trump holders can follow.
         EstimateCase{"DrawnTrumpsOut",
                      {"AKQ2", "3", "4", "5", Spades, {"", "", "6", "7"}, 1},
@@ -137,21 +182,58 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      0,
                      0,
+                     0,
+                     false,
                      0},
         // Partner's queen under LHO's king (rule 9): the first round is lost, partner's queen
         // cashes, then LHO's seven.
-        EstimateCase{"FinesseLosesToLho", {"32", "Q54", "K76", "98"}, -1, 1, -1, 0, 0, 0, 1, 1, 0},
+        EstimateCase{"FinesseLosesToLho",
+                     {"32", "Q54", "K76", "98"},
+                     -1,
+                     1,
+                     -1,
+                     0,
+                     0,
+                     0,
+                     1,
+                     1,
+                     0,
+                     false,
+                     -4},
         // A Q T over LHO's king (rule 3): the queen wins the first round and the ace the
         // second; then LHO's king wins and RHO is left with the nine.
-        EstimateCase{"FinesseTheQueen", {"432", "AQT", "K65", "987"}, 2, -1, 0, 0, 2, 0, 0, 1, 0},
+        EstimateCase{
+            "FinesseTheQueen", {"432", "AQT", "K65", "987"}, 2, -1, 0, 0, 2, 0, 0, 1, 0, false, -1},
         // RHO's cards are below partner's ten, so the shorter hand plays the ten first, then
         // cashes; the last round is won in own hand.
-        EstimateCase{
-            "FinesseTheTenThenCash", {"5432", "AQT", "K6", "98"}, 4, 0, 0, 1, 4, 0, 0, 1, 0},
+        EstimateCase{"FinesseTheTenThenCash",
+                     {"5432", "AQT", "K6", "98"},
+                     4,
+                     0,
+                     0,
+                     1,
+                     4,
+                     0,
+                     0,
+                     1,
+                     0,
+                     true,
+                     1},
         // Their ace first (LHO, the higher holding, takes the count of -1 as the rule reads),
         // then our king, which is also an entry to own hand.
-        EstimateCase{
-            "TheyCashTheAceFirst", {"K2", "43", "A5", "76"}, -1, 1, 0, 1, 0, -1, 0, -1, 0}),
+        EstimateCase{"TheyCashTheAceFirst",
+                     {"K2", "43", "A5", "76"},
+                     -1,
+                     1,
+                     0,
+                     1,
+                     0,
+                     -1,
+                     0,
+                     -1,
+                     0,
+                     false,
+                     -3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct HonourCase {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -83,88 +84,17 @@ class FollowSuitTest : public ::testing::Test {
 
 using Cands = std::array<CardWord, 3>;
 
-TEST_F(FollowSuitTest, SingletonIsPlayedAtOnce) {
-  Reach({West, NoTrump, {".7..AK", ".QJ..", ".K2..", ".A85.."}, West, "5H"});
-  EXPECT_EQ(Choose(), (Cands{C("7H"), 0, 0}));
-}
-
-TEST_F(FollowSuitTest, DefenderDoubletonOfTouchingCardsSignalsWithTheHigher) {
-  // LHO's seven wins; the eight beats it, and from 9-8 the defender plays the nine.
-  Reach({West, Spades, {".98..", ".7..", ".2..", ".3.."}, East, "7H 2H 3H"});
-  EXPECT_EQ(Choose(), (Cands{C("9H"), 0, 0}));
-  EXPECT_EQ(engine.Target, C("7H"));
-  EXPECT_EQ(engine.Alt, 0);
-  EXPECT_TRUE(engine.HighPlay);
-
-  // T-8 does not touch: the eight.
-  Reach({West, Spades, {".T8..", ".7..", ".2..", ".3.."}, East, "7H 2H 3H"});
-  EXPECT_EQ(Choose(), (Cands{C("8H"), 0, 0}));
-  EXPECT_FALSE(engine.HighPlay);
-}
-
-TEST_F(FollowSuitTest, SecondHandKingBehindTheAceGoesLowWithTheKingAsTheAlternative) {
-  // RHO leads low from A-Q; partner cannot beat LHO's cards and RHO has no way to partner.
-  Reach({West, NoTrump, {".K5..", ".84..", ".762..", ".AQ3.."}, West, "3H"});
-  EXPECT_EQ(Choose(), (Cands{C("5H"), C("KH"), 0}));
-  EXPECT_EQ(engine.Target, Low);
-  EXPECT_EQ(engine.Alt, R("84") | C("3H"));
-}
-
-TEST_F(FollowSuitTest, ThirdHandPlaysLowUnderPartnersWinningKing) {
-  Reach({South, NoTrump, {".A73..", ".T9..", ".KQJ4..", ".852.."}, South, "KH 2H"});
-  EXPECT_EQ(Choose(), (Cands{C("3H"), 0, 0}));
-  EXPECT_EQ(engine.Target, Low);
-  EXPECT_EQ(engine.Alt, 0);
-}
-
-TEST_F(FollowSuitTest, FourthHandBeatsTheWinningCardAsCheaplyAsPossible) {
-  Reach({North, Spades, {".KJ5..", ".Q3..", ".864..", ".T7.."}, East, "3H 4H TH"});
-  EXPECT_EQ(Choose(), (Cands{C("JH"), 0, 0}));
-  EXPECT_EQ(engine.Target, C("TH"));
-  EXPECT_EQ(engine.Alt, 0);
-
-  // Nothing beats the ten: the lowest card.
-  Reach({North, Spades, {".952..", ".Q3..", ".864..", ".T7.."}, East, "3H 4H TH"});
-  EXPECT_EQ(Choose(), (Cands{C("2H"), 0, 0}));
-}
-
-TEST_F(FollowSuitTest, CandidatesWithNoOutstandingCardBetweenMerge) {
-  // Second hand wants the king and offers the ten. The queen and jack went in the first trick,
-  // so the two cards are equal: a defender keeps the ten, declarer's side the king.
-  const std::array<const char*, 4> hands{".KT3..", ".J87..", ".A92..", ".Q654.."};
-  Reach({East, NoTrump, hands, South, "2H QH 3H JH 4H"});
-  EXPECT_EQ(Choose(), (Cands{C("TH"), 0, 0}));
-  EXPECT_EQ(engine.Target, R("J"));
-  EXPECT_EQ(engine.Alt, Low);
-
-  Reach({South, NoTrump, hands, South, "2H QH 3H JH 4H"});
-  EXPECT_EQ(Choose(), (Cands{C("KH"), 0, 0}));
-
-  // With the queen and jack still out the two cards stay apart.
-  Reach({East, NoTrump, {".KT..", ".J87..", ".A9..", ".Q654.."}, West, "4H"});
-  EXPECT_EQ(Choose(), (Cands{C("KH"), C("TH"), 0}));
-}
-
-TEST_F(FollowSuitTest, UnblocksUnderPartnersWinnersWhenTheSuitIsAllWinners) {
-  const Position p{South, Spades, {".Q6..", ".J9..", ".AK542..", ".87.."}, South, "AH 7H"};
-  Reach(p);
-  NorthHearts().AllWin = true;  // as the last estimate left it
-  EXPECT_EQ(Choose(), (Cands{C("QH"), 0, 0}));
-
-  Reach(p);
-  NorthHearts().AllWin = false;
-  EXPECT_EQ(Choose(), (Cands{C("6H"), 0, 0}));
-}
-
 // ---- A table of positions, each firing a different rule -----------------------------------------
 
 struct RuleCase {
   const char* name;
   Position position;
-  std::int32_t target;
+  std::int32_t target;  // Low and 0 where no threshold rule runs (as a fresh engine has them)
   std::int32_t alt;
   Cands candidates;
-  int lastTricks = 0;  // Tricks of North's heart view as the last estimate left it
+  int lastTricks = 0;       // Tricks of North's heart view as the last estimate left it
+  bool lastAllWin = false;  // AllWin of that view, likewise
+  std::optional<bool> highPlay = std::nullopt;
 };
 
 void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
@@ -175,15 +105,49 @@ TEST_P(FollowSuitRules, ThresholdsAndCandidates) {
   const RuleCase& c = GetParam();
   Reach(c.position);
   NorthHearts().Tricks = c.lastTricks;
+  NorthHearts().AllWin = c.lastAllWin;
   const Cands got = Choose();
   EXPECT_EQ(engine.Target, c.target);
   EXPECT_EQ(engine.Alt, c.alt);
   EXPECT_EQ(got, c.candidates);
+  if (c.highPlay) {
+    EXPECT_EQ(engine.HighPlay, *c.highPlay);
+  }
 }
 
 std::vector<RuleCase> RuleCases() {
   return {
+      {"SingletonIsPlayedAtOnce",
+       {West, NoTrump, {".7..AK", ".QJ..", ".K2..", ".A85.."}, West, "5H"},
+       Low,
+       0,
+       {C("7H"), 0, 0}},
       // Second hand.
+      // RHO leads low from A-Q; partner cannot beat LHO's cards and RHO has no way to partner.
+      {"KingBehindTheAceGoesLowWithTheKingAsTheAlternative",
+       {West, NoTrump, {".K5..", ".84..", ".762..", ".AQ3.."}, West, "3H"},
+       Low,
+       R("84") | C("3H"),
+       {C("5H"), C("KH"), 0}},
+      // Second hand wants the king and offers the ten. The queen and jack went in the first
+      // trick, so the two cards are equal: a defender keeps the ten, declarer's side the king.
+      {"EqualCandidatesMergeToTheLowerForADefender",
+       {East, NoTrump, {".KT3..", ".J87..", ".A92..", ".Q654.."}, South, "2H QH 3H JH 4H"},
+       R("J"),
+       Low,
+       {C("TH"), 0, 0}},
+      {"EqualCandidatesMergeToTheHigherForDeclarersSide",
+       {South, NoTrump, {".KT3..", ".J87..", ".A92..", ".Q654.."}, South, "2H QH 3H JH 4H"},
+       R("J"),
+       Low,
+       {C("KH"), 0, 0}},
+      // With the queen and jack still out the two cards stay apart. Partner's A-9 is above
+      // LHO's second card: the target is one rank above own ten, the low card the alternative.
+      {"CandidatesWithACardBetweenStayApart",
+       {East, NoTrump, {".KT..", ".J87..", ".A9..", ".Q654.."}, West, "4H"},
+       R("J"),
+       Low,
+       {C("KH"), C("TH"), 0}},
       {"PartnersSingletonQueenWinsKingOfferedWithoutAnEntry",
        {West, NoTrump, {".K74..", ".J5..", ".Q..", ".T83.."}, West, "3H"},
        Low,
@@ -253,6 +217,25 @@ std::vector<RuleCase> RuleCases() {
        R("Q") | C("8H"),
        {C("4H"), C("KH"), 0}},
       // Third hand.
+      {"LowUnderPartnersWinningKing",
+       {South, NoTrump, {".A73..", ".T9..", ".KQJ4..", ".852.."}, South, "KH 2H"},
+       Low,
+       0,
+       {C("3H"), 0, 0}},
+      // Partner's ace wins and the suit is all winners: unblock with the queen; without the
+      // estimate's AllWin the low card.
+      {"UnblocksUnderPartnersWinnersWhenTheSuitIsAllWinners",
+       {South, Spades, {".Q6..", ".J9..", ".AK542..", ".87.."}, South, "AH 7H"},
+       Low,
+       0,
+       {C("QH"), 0, 0},
+       0,
+       true},
+      {"NoUnblockUnlessAllWinners",
+       {South, Spades, {".Q6..", ".J9..", ".AK542..", ".87.."}, South, "AH 7H"},
+       Low,
+       0,
+       {C("6H"), 0, 0}},
       {"LhoSingletonAceTakesOwnSecondCard",
        {West, NoTrump, {".QJ43..", ".A..", ".K52..", ".76.."}, South, "2H 6H"},
        R("J"),
@@ -286,6 +269,34 @@ std::vector<RuleCase> RuleCases() {
        0,
        {C("TH"), 0, 0}},
       // Fourth hand.
+      {"BeatsTheWinningCardAsCheaplyAsPossible",
+       {North, Spades, {".KJ5..", ".Q3..", ".864..", ".T7.."}, East, "3H 4H TH"},
+       C("TH"),
+       0,
+       {C("JH"), 0, 0}},
+      {"NothingBeatsTheTenSoTheLowestCard",
+       {North, Spades, {".952..", ".Q3..", ".864..", ".T7.."}, East, "3H 4H TH"},
+       Low,
+       0,
+       {C("2H"), 0, 0}},
+      // LHO's seven wins; the eight beats it, and from 9-8 the defender plays the nine.
+      {"DefenderDoubletonOfTouchingCardsSignalsWithTheHigher",
+       {West, Spades, {".98..", ".7..", ".2..", ".3.."}, East, "7H 2H 3H"},
+       C("7H"),
+       0,
+       {C("9H"), 0, 0},
+       0,
+       false,
+       true},
+      // T-8 does not touch: the eight.
+      {"DefenderDoubletonNotTouchingPlaysTheLower",
+       {West, Spades, {".T8..", ".7..", ".2..", ".3.."}, East, "7H 2H 3H"},
+       C("7H"),
+       0,
+       {C("8H"), 0, 0},
+       0,
+       false,
+       false},
       {"HoldUpOfferedEarlyInNoTrump",
        {North, NoTrump, {".A73..", ".KQ5..", ".42..", ".986.."}, East, "KH 2H 6H"},
        C("KH"),
@@ -384,21 +395,7 @@ TEST(FollowSuitRandom, CandidatesAreHeldCardsOfTheSuitLedAndTheHandsStayUnchange
     Game game;
     PlayEngine engine(game);
     ThrowOnFailure(engine);
-    std::array<int, 52> deck{};
-    for (int i = 0; i < 52; ++i) deck[i] = i;
-    std::shuffle(deck.begin(), deck.end(), rng);
-    for (TSeat seat = 0; seat < 4; ++seat) {
-      for (TSuit s = 0; s < 4; ++s) {
-        game.Hands[seat].Suits[s].Holding = game.Hands[seat].Suits[s].DealtHolding = 0;
-      }
-      for (int k = 0; k < 13; ++k) {
-        const int card = deck[seat * 13 + k];
-        game.Hands[seat].Suits[card / 13].Holding |= RankMask{1} << (card % 13 + 2);
-      }
-      for (TSuit s = 0; s < 4; ++s)
-        game.Hands[seat].Suits[s].DealtHolding = game.Hands[seat].Suits[s].Holding;
-      game.Hands[seat].Evaluate();
-    }
+    testing::DealRandomly(game, rng);
     game.Declarer = static_cast<TSeat>(rng() % 4);
     game.Trump = static_cast<TStrain>(rng() % 5);
     game.ContractLevel = static_cast<std::uint8_t>(1 + rng() % 7);
@@ -414,17 +411,9 @@ TEST(FollowSuitRandom, CandidatesAreHeldCardsOfTheSuitLedAndTheHandsStayUnchange
         found = true;
         break;
       }
-      // A random legal card.
-      std::vector<CardWord> legal;
-      for (TSuit s = 0; s < 4; ++s) {
-        if (game.TrickPosition > 1 && led.Length > 0 && s != game.SuitLed) continue;
-        for (int r = 2; r <= 14; ++r) {
-          if ((hand.Suits[s].Holding >> r) & 1) legal.push_back(MakeCard(r, s));
-        }
-      }
       // Sometimes leave an estimate behind, as earlier decisions would.
       if (rng() % 3 == 0) engine.Estimate(static_cast<TSuit>(rng() % 4));
-      engine.PlayCard(legal[rng() % legal.size()]);
+      engine.PlayCard(testing::RandomLegalCard(game, rng));
     }
     if (!found) continue;
 

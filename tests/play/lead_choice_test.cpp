@@ -398,6 +398,33 @@ TEST_F(LeadChoiceTest, FiveCandidatesWithTheBestSuitsAlternativeMovedBack) {
   EXPECT_EQ(Candidates(), "5H 5D KD KH 8C ");
 }
 
+// The card in each suit is chosen on the figures the lead evaluation left, not on a fresh
+// estimate. Spades trumps, South declares, North (dummy) on lead after seven tricks. Hearts:
+// North's K-Q-2 against West's A-4-3, partner void with trumps, so the evaluation cuts their run to
+// what partner's ruff allows (Tricks 0, not the raw -1). With Tricks 0 the low lead is not firm,
+// and the king stays in as the alternative.
+TEST(LeadChoiceEnding, CardChosenOnTheFiguresTheEvaluationLeft) {
+  Game game;
+  PlayEngine engine(game);
+  testing::ThrowOnFailure(engine);
+  testing::SetUpEnding(game, engine, {"AKQ.KQ2..", "2..JT9.54", "JT9..AKQ.", ".A43.876."}, South,
+                       Spades, North, 4);
+  engine.LeadChoice();
+  const TSuitView& hearts = engine.View(North, Hearts);
+  EXPECT_EQ(hearts.Tricks, 0);
+  std::string candidates;
+  for (CardWord c : engine.Candidates) candidates += CardText(c) + " ";
+  EXPECT_EQ(candidates, "AS 2H KH none none ");
+
+  // The evaluation left the hearts figure adjusted; the next estimate starts from the cards again.
+  engine.Estimate(Hearts);
+  EXPECT_EQ(engine.View(North, Hearts).Tricks, -1);
+  engine.LeadChoice();
+  std::string again;
+  for (CardWord c : engine.Candidates) again += CardText(c) + " ";
+  EXPECT_EQ(again, candidates);
+}
+
 // ---- Any position ------------------------------------------------------------------------------
 
 TEST(LeadChoiceInvariants, CandidatesAreHeldDistinctAndAtMostFive) {
@@ -406,15 +433,7 @@ TEST(LeadChoiceInvariants, CandidatesAreHeldDistinctAndAtMostFive) {
     Game game;
     PlayEngine engine(game);
     testing::ThrowOnFailure(engine);
-    std::array<int, 52> pack{};
-    for (int i = 0; i < 52; ++i) pack[i] = i;
-    std::shuffle(pack.begin(), pack.end(), rng);
-    for (int i = 0; i < 52; ++i) {
-      auto& sd = game.Hands[i / 13].Suits[pack[i] / 13];
-      sd.Holding |= 1 << (pack[i] % 13 + 2);
-      sd.DealtHolding = sd.Holding;
-    }
-    for (auto& hand : game.Hands) hand.Evaluate();
+    testing::DealRandomly(game, rng);
     game.Declarer = static_cast<TSeat>(rng() % 4);
     game.Trump = static_cast<TStrain>(rng() % 5);
     game.ContractLevel = static_cast<std::uint8_t>(1 + rng() % 7);
@@ -444,19 +463,7 @@ TEST(LeadChoiceInvariants, CandidatesAreHeldDistinctAndAtMostFive) {
         for (TSuit s = 0; s < 4; ++s) EXPECT_EQ(hand.Suits[s].Holding, before[s].Holding);
         card = c[0];
       } else {
-        // Follow suit when possible, else any card; picked at random.
-        std::array<TSuit, 4> suits{};
-        int count = 0;
-        if (hand.Suits[game.SuitLed].Length > 0) {
-          suits[count++] = game.SuitLed;
-        } else {
-          for (TSuit s = 0; s < 4; ++s)
-            if (hand.Suits[s].Length > 0) suits[count++] = s;
-        }
-        const TSuit s = suits[rng() % count];
-        const RankMask holding = hand.Suits[s].Holding;
-        const int k = 1 + static_cast<int>(rng() % CountCards(holding));
-        card = static_cast<CardWord>(NthHighestCardBit(k, holding) | s);
+        card = testing::RandomLegalCard(game, rng);
       }
       if (::testing::Test::HasFailure()) return;
       engine.PlayCard(card);

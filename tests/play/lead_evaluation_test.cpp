@@ -120,10 +120,12 @@ TEST_F(LeadEvaluation, NoTrumpTotals) {
 
   EXPECT_EQ(V(Clubs).LeadScore, -1000);
   EXPECT_EQ(V(Hearts).LeadScore, -1000);
-  // The fourth pass runs in no trump: with a second winner and no entry to North, every suit
-  // North holds gains its tricks and 200.
-  EXPECT_EQ(V(Diamonds).LeadScore, std::max(1, Base(Diamonds)) + 3 + 200);
-  EXPECT_EQ(V(Spades).LeadScore, std::max(1, Base(Spades)) - 1 + 200);
+  // Diamonds, all winners in no trump: 900 + 200, and 15 for each of the three tricks, 1145.
+  // Spades, the five under LHO's singleton ace: a loser worth 95. The fourth pass runs in no
+  // trump: with a second winner and no entry to North, every suit North holds gains its tricks
+  // and 200.
+  EXPECT_EQ(V(Diamonds).LeadScore, 1145 + 3 + 200);
+  EXPECT_EQ(V(Spades).LeadScore, 95 - 1 + 200);
 }
 
 // Spades trumps, North on lead for declarer South (4S, seven tricks of nine taken).
@@ -174,9 +176,11 @@ TEST_F(LeadEvaluation, TrumpTotals) {
 
   EXPECT_EQ(V(Diamonds).LeadScore, -1000);
   EXPECT_GE(V(Spades).LeadScore, 1);
-  // The opponents still hold a trump: no fourth pass.
-  EXPECT_EQ(V(Clubs).LeadScore, std::max(1, Base(Clubs)));
-  EXPECT_EQ(V(Hearts).LeadScore, std::max(1, Base(Hearts)));
+  // The opponents still hold a trump: no fourth pass. Clubs: RHO ruffs, and we hold more trumps
+  // than they do, 1. Hearts: their run is cut to RHO's one card, and RHO holds a single trump,
+  // 50.
+  EXPECT_EQ(V(Clubs).LeadScore, 1);
+  EXPECT_EQ(V(Hearts).LeadScore, 50);
 }
 
 // Partner's diamond A-K in North's void count nothing while partner has no entry and no trump.
@@ -234,6 +238,8 @@ TEST_F(LeadEvaluation, PdVoidTricksLessTheLateOnes) {
 constexpr Position SecondWinnerEnding{
     {"A.KQ.A.5", "2.A2.2.4", "...", ".3.3.3"}, Spades, West, 2, North, 9, 6};
 
+// The side suits score alike either way: the club and diamond winners 400, and 300 as the
+// three sure tricks are the three the defenders need, 700; the hearts, a loser, just the 300.
 TEST_F(LeadEvaluation, FourthPassOnlyWhenTheyHaveNoTrumps) {
   for (const bool eastHasTrump : {true, false}) {
     SCOPED_TRACE(eastHasTrump ? "East holds the spade two" : "East holds no spade");
@@ -245,14 +251,22 @@ TEST_F(LeadEvaluation, FourthPassOnlyWhenTheyHaveNoTrumps) {
     EXPECT_EQ(e.TheirSureTricks, 1);
     EXPECT_EQ(e.MyEntriesTotal, 0);
     EXPECT_TRUE(e.SecondWinner);
-    const bool fourthPass = !eastHasTrump;
-    EXPECT_EQ(e.TheirTrumpLen, fourthPass ? 0 : 1);
-    const int bonus = fourthPass ? 200 : 0;
-    const int trickBonus = fourthPass ? 1 : 0;
-    EXPECT_EQ(V(Spades).LeadScore, std::max(1, Base(Spades)) + bonus + trickBonus);
-    EXPECT_EQ(V(Clubs).LeadScore, std::max(1, Base(Clubs)) + bonus + trickBonus);
-    EXPECT_EQ(V(Diamonds).LeadScore, std::max(1, Base(Diamonds)) + bonus + trickBonus);
-    EXPECT_EQ(V(Hearts).LeadScore, std::max(1, Base(Hearts)) + bonus - trickBonus);
+    if (eastHasTrump) {
+      // East's trump: the defenders' trump score is only its base 5, and no fourth pass.
+      EXPECT_EQ(e.TheirTrumpLen, 1);
+      EXPECT_EQ(V(Spades).LeadScore, 5);
+      EXPECT_EQ(V(Clubs).LeadScore, 700);
+      EXPECT_EQ(V(Diamonds).LeadScore, 700);
+      EXPECT_EQ(V(Hearts).LeadScore, 300);
+    } else {
+      // The trump ace is a plain winner, 240 + 200. With the second winner and no entry to
+      // North, the fourth pass adds each suit's tricks and 200.
+      EXPECT_EQ(e.TheirTrumpLen, 0);
+      EXPECT_EQ(V(Spades).LeadScore, 440 + 1 + 200);
+      EXPECT_EQ(V(Clubs).LeadScore, 700 + 1 + 200);
+      EXPECT_EQ(V(Diamonds).LeadScore, 700 + 1 + 200);
+      EXPECT_EQ(V(Hearts).LeadScore, 300 - 1 + 200);
+    }
   }
 }
 
@@ -266,8 +280,10 @@ TEST_F(LeadEvaluation, TheirSureTricksFavourCashing) {
   e.EvaluateLeads();
   ASSERT_EQ(e.TheirSureTricks, 2);
   ASSERT_EQ(e.SideSureTricks, 1);
-  EXPECT_EQ(V(Hearts).LeadScore, std::max(1, Base(Hearts) + 200));
-  EXPECT_EQ(V(Clubs).LeadScore, std::max(1, Base(Clubs) - 100));
+  // Hearts: the ace is declarer's only sure trick, 275, and 200 as the sure tricks of both sides
+  // are more than the tricks left. Clubs: a loser with our trick in hand, 3.
+  EXPECT_EQ(V(Hearts).LeadScore, 275 + 200 + 200);
+  EXPECT_EQ(V(Clubs).LeadScore, 1);  // 3 - 100, raised to 1
 }
 
 // The same race with spades trumps: a suit partner can ruff counts as a winner. North declares
@@ -283,8 +299,11 @@ TEST_F(LeadEvaluation, TheirSureTricksPartnersRuffCountsAsAWinner) {
     ASSERT_EQ(e.SideSureTricks, 1);
     ASSERT_FALSE(e.SecondWinner);
     ASSERT_EQ(V(Clubs).PdCanRuff, partnerHasTrump);
-    EXPECT_EQ(V(Clubs).LeadScore, std::max(1, Base(Clubs) + (partnerHasTrump ? 200 : -100)));
-    EXPECT_EQ(V(Hearts).LeadScore, std::max(1, Base(Hearts) + 200));
+    // Clubs score 3 either way: + 200 for partner's ruff, or 3 - 100 raised to 1 without it.
+    EXPECT_EQ(V(Clubs).LeadScore, partnerHasTrump ? 3 + 200 : 1);
+    // Hearts: the ace, 275, or 300 over partner's cards with the clubs under control by the
+    // ruff; + 200 as both sides' sure tricks are more than the tricks left; + 200 in the race.
+    EXPECT_EQ(V(Hearts).LeadScore, (partnerHasTrump ? 300 : 275) + 200 + 200);
   }
 }
 
@@ -299,7 +318,9 @@ TEST_F(LeadEvaluation, TrumpsThatTakeAllButOneTrick) {
     ASSERT_EQ(e.TheirSureTricks, 1);
     ASSERT_FALSE(e.SecondWinner);
     EXPECT_TRUE(e.TrumpVoid);  // a defender void in clubs and diamonds with trumps
-    EXPECT_EQ(V(Spades).LeadScore, std::max(1, Base(Spades) + (tricksDone == 10 ? 200 : 0)));
+    // All winners for a defender with ruffs as entries: 240. With one trick needed to beat
+    // the contract, 400 more, and 200 as the trumps take all but the last trick.
+    EXPECT_EQ(V(Spades).LeadScore, tricksDone == 10 ? 240 + 400 + 200 : 240);
   }
 }
 
@@ -374,6 +395,7 @@ struct FourthPassCase {
   const char* name;
   Position position;
   TSuit suit;
+  int suitScore;  // the suit score as the third pass left it
   int bonus;
 };
 
@@ -386,69 +408,83 @@ TEST_P(FourthPass, AddsItsBonusToTheSuitScore) {
   ASSERT_EQ(e.TheirTrumpLen, 0);
   ASSERT_FALSE(e.SecondWinner);
   ASSERT_GE(V(c.suit).Finesse, 0);
-  EXPECT_EQ(V(c.suit).LeadScore, std::max(1, Base(c.suit)) + c.bonus);
+  EXPECT_EQ(V(c.suit).LeadScore, c.suitScore + c.bonus);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, FourthPass,
     ::testing::Values(
-        // Partner void: winners in own hand with no entry to it; 275 + 220.
+        // Partner void: winners in own hand with no entry to it. A winning suit scores 275;
+        // + 220.
         FourthPassCase{"WinnersWithoutAnEntry",
                        {{".AK..", ".32..", "...", ".54.."}, NoTrump, North, 3, North, 9, 6},
                        Hearts,
+                       275,
                        220},
         // Partner's two gives own hand an entry; the two sure tricks are the two still
         // needed: 275 + 200.
         FourthPassCase{"WinnersThatMakeTheContract",
                        {{".AK..", ".43..", ".2..", ".65.."}, NoTrump, North, 3, North, 9, 7},
                        Hearts,
+                       275,
                        200},
         // Three still needed: nothing.
         FourthPassCase{"WinnersShortOfTheContract",
                        {{".AK..", ".43..", ".2..", ".65.."}, NoTrump, North, 3, North, 9, 6},
                        Hearts,
+                       275,
                        0},
-        // Diamonds K-Q opposite 3-2 against 6-5 and West's A-4: one lost, then one won. With one
-        // trick needed beyond the two sure ones: 165 + 50.
+        // Diamonds K-Q opposite 3-2 against 6-5 and West's A-4: one lost, then one won, 165.
+        // With one trick needed beyond the two sure ones: + 50.
         FourthPassCase{
             "OneTrickShortAndTheSuitGivesOne",
             {{".AK.KQ.", ".43.65.", ".2.32.", ".65.A4."}, NoTrump, North, 3, North, 9, 6},
             Diamonds,
+            165,
             50},
         FourthPassCase{
             "OneTrickShortTheWinnersDoNotHelp",
             {{".AK.KQ.", ".43.65.", ".2.32.", ".65.A4."}, NoTrump, North, 3, North, 9, 6},
             Hearts,
+            275,
             0},
         // Spades: partner's A-Q-10 over East's king, a finesse for two of three tricks. The
-        // finesse the short hand must take keeps the bonus from the suits without one, ...
+        // finesse the short hand must take keeps the bonus from the suits without one (hearts:
+        // 450, partner's singleton shorter than the run and than the opponents' spades), ...
         FourthPassCase{
             "FinesseElsewhereNoBonus",
             {{"432.AK..", "K65.43..", "AQT.2..", "987.65.."}, NoTrump, North, 3, North, 9, 7},
             Hearts,
+            450,
             0},
-        // ... but not from the finesse suit itself.
+        // ... but not from the finesse suit itself (200 + 100 over partner's cards, - 25 for
+        // the trick RHO gets back, + 100 for the finesse in the short hand: 375).
         FourthPassCase{
             "TheFinesseSuitKeepsItsBonus",
             {{"432.AK..", "K65.43..", "AQT.2..", "987.65.."}, NoTrump, North, 3, North, 9, 7},
             Spades,
+            375,
             200},
         // Spades trumps, North defends 2S holding the only trump and void in clubs and
-        // diamonds; partner's A-K of hearts make three sure tricks, the three needed: 200, and
-        // 150 for partner's tops while North can ruff.
+        // diamonds; partner's A-K of hearts make three sure tricks, the three needed. Suit
+        // score: 400 for winners, + 300 for the tricks needed, doubled as the way to partner
+        // and partner's tops, 1400. Then 200, and 150 for partner's tops while North can ruff.
         FourthPassCase{"PartnersTopsWithAVoidToRuff",
                        {{"A.32..", ".54..", ".AK..", ".76.."}, Spades, West, 2, North, 9, 6},
                        Hearts,
+                       1400,
                        350},
-        // Partner holds the trump: North has no ruff.
+        // Partner holds the trump: North has no ruff and no way to partner, 400 + 300.
         FourthPassCase{"PartnersTopsPartnerHoldsTheTrump",
                        {{".32..", ".54..", "A.AK..", ".76.."}, Spades, West, 2, North, 9, 6},
                        Hearts,
+                       700,
                        200},
-        // North's own tops: nothing for the void.
+        // North's own tops: nothing doubled, nothing for the void.
         FourthPassCase{"OwnTopsWithAVoidToRuff",
                        {{"A.AK..", ".54..", ".32..", ".76.."}, Spades, West, 2, North, 9, 6},
                        Hearts,
+                       700,
                        200}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -572,6 +608,20 @@ auto SetFlag(bool PlayEngine::*field, bool value) {
 
 // Spades trumps, the usual split: own A-K, partner's queen, LHO's jack, RHO's ten.
 constexpr std::array<const char*, 4> OneEach{"AK", "Q", "J", "T"};
+
+// Diamonds A-K opposite partner's singleton: two tricks, then partner ruffs (the estimate as
+// given, with the finesse figure); hearts is the suit being scored, its lengths decide whether an
+// opponent ruffs first.
+auto DiamondsRunTwo(int finesse) {
+  return [=](Game& g, PlayEngine& e) {
+    SetHolding(g, North, Diamonds, "AK");
+    SetHolding(g, South, Diamonds, "2");
+    TSuitView& d = e.View(North, Diamonds);
+    d.Tricks = 2;
+    d.Finesse = finesse;
+  };
+}
+int TrumpControlOther(PlayEngine& e) { return int{e.TrumpControlOther()}; }
 
 const PredicateCase Predicates[] = {
     {"OppRuffAfterLhoShort",
@@ -854,47 +904,31 @@ const PredicateCase Predicates[] = {
      },
      [](PlayEngine& e) { return int{e.ReachOrBeat(East, Hearts)}; },
      1},
+    // The diamonds run before RHO, with two hearts, can ruff.
+    {"TrumpControlOtherSuitRunsBeforeTheyCanRuff",
+     {"32", "54", "AK", "QJ", Spades, OneEach},
+     DiamondsRunTwo(0),
+     TrumpControlOther,
+     1},
+    {"TrumpControlOtherNotWhenAnOpponentIsAsShortAsTheShortHand",
+     {"32", "54", "AK", "Q", Spades, OneEach},
+     DiamondsRunTwo(0),
+     TrumpControlOther,
+     0},
+    {"TrumpControlOtherNotOnAFinesse",
+     {"32", "54", "AK", "QJ", Spades, OneEach},
+     DiamondsRunTwo(1),
+     TrumpControlOther,
+     0},
+    {"TrumpControlOtherNeverInNoTrump",
+     {"32", "54", "AK", "QJ"},
+     DiamondsRunTwo(0),
+     TrumpControlOther,
+     0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LeadPredicates, ::testing::ValuesIn(Predicates),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Diamonds A-K opposite partner's singleton: two tricks, then partner ruffs; hearts is the suit
-// being scored, its lengths decide whether an opponent ruffs first.
-class TrumpControlOtherTest : public ::testing::Test {
- protected:
-  void Deal(const char* rhosHearts, TStrain trump = Spades, int diamondFinesse = 0) {
-    testing::DealLayout(g, e, {"32", "54", "AK", rhosHearts, trump, {"AK", "Q", "J", "T"}});
-    SetHolding(g, North, Diamonds, "AK");
-    SetHolding(g, South, Diamonds, "2");
-    TSuitView& d = e.View(North, Diamonds);
-    d.Tricks = 2;
-    d.Finesse = diamondFinesse;
-    e.CurrentView = &e.View(North, Hearts);
-  }
-  Game g;
-  PlayEngine e{g};
-};
-
-TEST_F(TrumpControlOtherTest, AnotherSuitRunsBeforeTheyCanRuff) {
-  Deal("QJ");
-  EXPECT_TRUE(e.TrumpControlOther());
-}
-
-TEST_F(TrumpControlOtherTest, NotWhenAnOpponentIsAsShortAsTheShortHand) {
-  Deal("Q");
-  EXPECT_FALSE(e.TrumpControlOther());
-}
-
-TEST_F(TrumpControlOtherTest, NotOnAFinesse) {
-  Deal("QJ", Spades, 1);
-  EXPECT_FALSE(e.TrumpControlOther());
-}
-
-TEST_F(TrumpControlOtherTest, NeverInNoTrump) {
-  Deal("QJ", NoTrump);
-  EXPECT_FALSE(e.TrumpControlOther());
-}
 
 TEST(LeadCounts, TricksMarginsAndTheOpeningLeadSuit) {
   Game g;

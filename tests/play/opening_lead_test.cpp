@@ -309,21 +309,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The leader always leads one of its own cards, whatever the hand and contract.
 TEST(OpeningLeadInvariantTest, LeadsACardTheLeaderHolds) {
   std::mt19937 random(20261211);
-  std::array<int, 52> deck{};
-  for (int i = 0; i < 52; ++i) deck[i] = i;
   for (int deal = 0; deal < 500; ++deal) {
-    std::shuffle(deck.begin(), deck.end(), random);
     Game game;
     PlayEngine engine(game);
+    testing::DealRandomly(game, random);
     game.Declarer = static_cast<TSeat>(deal % 4);
     game.Trump = static_cast<TStrain>(random() % 5);
     game.ContractLevel = static_cast<std::uint8_t>(1 + random() % 7);
     game.CallCount = static_cast<int>(4 + random() % 20);
-    for (int i = 0; i < 52; ++i) {
-      auto& sd = game.Hands[i / 13].Suits[deck[i] % 4];
-      sd.Holding = sd.DealtHolding = static_cast<RankMask>(sd.Holding | (1u << (2 + deck[i] / 4)));
-    }
-    for (THands& hand : game.Hands) hand.Evaluate();
     engine.SetUpPlay();
     const TSeat leader = game.SeatToPlay;
     engine.OpeningLead();

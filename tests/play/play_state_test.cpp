@@ -19,19 +19,6 @@ constexpr const char* ExampleDeal =
     "N:985432.KJ3.A3.AQ AK.T4.QJT987.765 QJ.876.K62.KT942 T76.AQ952.54.J83";
 
 // A legal card for the seat to play: a card of the suit led when it has one, else any card.
-CardWord LegalCard(const Game& g, std::mt19937* random) {
-  std::vector<CardWord> cards;
-  const THands& hand = *g.CurrentHand;
-  for (TSuit s = 0; s < 4; ++s) {
-    if (g.TrickPosition != 1 && s != g.SuitLed && hand.Suits[g.SuitLed].Length > 0) continue;
-    for (int r = 2; r <= 14; ++r)
-      if (hand.Suits[s].HasRank(r)) cards.push_back(MakeCard(r, s));
-  }
-  if (cards.empty()) return 0;
-  if (random == nullptr) return cards.front();
-  return cards[std::uniform_int_distribution<size_t>(0, cards.size() - 1)(*random)];
-}
-
 // Winner of four cards led by leader, worked out independently of the engine.
 TSeat TrickWinner(const std::array<CardWord, 4>& cards, TSeat leader, TStrain trump) {
   int best = 0;
@@ -86,7 +73,7 @@ TEST_F(PlayStateTest, WholeDealPlayedToTheEnd) {
       std::array<CardWord, 4> cards{};
       for (int i = 0; i < 4; ++i) {
         ASSERT_EQ(game.SeatToPlay, (leader + i) & 3);
-        cards[i] = LegalCard(game, &random);
+        cards[i] = testing::RandomLegalCard(game, random);
         engine.PlayCard(cards[i]);
       }
       leader = TrickWinner(cards, leader, trump);
@@ -204,7 +191,7 @@ TEST_F(PlayStateTest, TakeBackRestoresCardPicturesWhenAsked) {
 TEST_F(PlayStateTest, ReplayFirstRebuildsThePlay) {
   StartDeal(ExampleDeal, North, Diamonds);
   std::mt19937 random(3);
-  for (int i = 0; i < 30; ++i) engine.PlayCard(LegalCard(game, &random));
+  for (int i = 0; i < 30; ++i) engine.PlayCard(testing::RandomLegalCard(game, random));
   const int tricks = game.DeclarerTricks;
   const TSeat toPlay = game.SeatToPlay;
   const std::string left = engine.CardsLeft;
@@ -317,19 +304,11 @@ TEST_F(PlayStateTest, NoTrumpViewsReadNoTrumps) {
 // length, CardsLeft and view is where it started.
 TEST_F(PlayStateTest, ForwardAndBackRestoresEverything) {
   std::mt19937 random(2024);
-  std::array<int, 52> deck{};
-  for (int i = 0; i < 52; ++i) deck[i] = i;
   for (int round = 0; round < 40; ++round) {
-    std::shuffle(deck.begin(), deck.end(), random);
     Game g;
     PlayEngine e(g);
     testing::ThrowOnFailure(e);
-    for (int i = 0; i < 52; ++i) {
-      auto& sd = g.Hands[i / 13].Suits[deck[i] / 13];
-      sd.Holding |= 1 << (deck[i] % 13 + 2);
-      sd.DealtHolding = sd.Holding;
-    }
-    for (auto& hand : g.Hands) hand.Evaluate();
+    testing::DealRandomly(g, random);
     g.Declarer = static_cast<TSeat>(random() & 3);
     g.Trump = static_cast<TStrain>(random() % 5);
     g.ContractLevel = 3;
@@ -348,7 +327,7 @@ TEST_F(PlayStateTest, ForwardAndBackRestoresEverything) {
     };
     const auto start = snapshot();
     const int cards = 1 + static_cast<int>(random() % 52);
-    for (int i = 0; i < cards; ++i) e.PlayCard(LegalCard(g, &random));
+    for (int i = 0; i < cards; ++i) e.PlayCard(testing::RandomLegalCard(g, random));
     while (g.CardsPlayed > 0) e.TakeBackTrick(false);
     EXPECT_EQ(snapshot(), start) << "round " << round;
     EXPECT_EQ(e.CardsLeft, std::string(52, '1'));

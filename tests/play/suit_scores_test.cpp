@@ -1,10 +1,12 @@
 // The suit scores a seat on lead gives each of its suits. Every position is seen from North, who is
 // on lead: a defender when West declares, on declarer's side when South declares. The scored suit
-// is hearts. The estimate figures of hearts (Tricks, Tricks2, Tricks3, Finesse, SecondFinesse) are
-// given per case instead of being simulated, so each case names exactly the figures its rule reads;
-// the holdings give everything derived from the cards. The lead-evaluation totals start as a fresh
-// evaluation leaves them (trump lengths from the deal, TricksToGo from the contract) and each case
-// sets the ones its rule reads. Expected scores are worked out by hand from the decision lists.
+// is hearts. The estimate figures of hearts (Tricks, Tricks2, Tricks3, TrickSum, Finesse,
+// SecondFinesse, AllWin, PdTops) are given per case instead of being simulated, so each case names
+// exactly the figures its rule reads; the holdings give everything derived from the cards. (In
+// play TrickSum need not be the sum of the three: a ruff or the lead evaluation's second pass
+// changes Tricks after it.) The lead-evaluation totals start as a fresh evaluation leaves them
+// (trump lengths from the deal, TricksToGo from the contract) and each case sets the ones its rule
+// reads. Expected scores are worked out by hand from the decision lists.
 //
 // The lead evaluation's predicates (entries, drops, ruffing values, trump control) are computed
 // from the cards; where one decides a case, the case's comment says how the cards decide it.
@@ -38,7 +40,8 @@ struct Position {
 };
 
 struct Figures {
-  int tricks = 0, tricks2 = 0, tricks3 = 0, finesse = 0, secondFinesse = 0;
+  int tricks = 0, tricks2 = 0, tricks3 = 0, trickSum = 0, finesse = 0, secondFinesse = 0;
+  bool allWin = false, pdTops = false;
 };
 
 struct ScoreCase {
@@ -82,11 +85,11 @@ class ScoreFixture {
     v.Tricks = f.tricks;
     v.Tricks2 = f.tricks2;
     v.Tricks3 = f.tricks3;
-    v.TrickSum = f.tricks + f.tricks2 + f.tricks3;
+    v.TrickSum = f.trickSum;
     v.Finesse = f.finesse;
     v.SecondFinesse = f.secondFinesse;
-    v.AllWin = v.Tricks >= v.OurLongest;
-    v.PdTops = v.Theirs < v.Pards();
+    v.AllWin = f.allWin;
+    v.PdTops = f.pdTops;
     engine.PenaltyMark = 0;
     engine.BoostFlag = false;
     if (c.totals) c.totals(engine);
@@ -127,14 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
         // no-trump length bonus 15 x 3.
         ScoreCase{"AllWinnersAgainstSingletons",
                   {.hearts = {"AKQ", "32", "4", "5"}},
-                  {.tricks = 3},
+                  {.tricks = 3, .trickSum = 3, .allWin = true},
                   nullptr,
                   1145},
         // The same against doubletons with an entry elsewhere: a = c = 900 (no blocking winner,
         // partner has two cards); +45, and +60 for own length beyond theirs with an entry.
         ScoreCase{"AllWinnersWithEntry",
                   {.hearts = {"AKQ", "32", "54", "76"}},
-                  {.tricks = 3},
+                  {.tricks = 3, .trickSum = 3, .allWin = true},
                   [](PlayEngine& e) { e.MyEntriesTotal = 1; },
                   1005},
         // Trump contract, defender: c = 240, a = 440; at seven partner's side needs one trick,
@@ -144,14 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
                    .defending = true,
                    .hearts = {"AK", "32", "54", "76"},
                    .trumps = {"2", "3", "54", "76"}},
-                  {.tricks = 2},
+                  {.tricks = 2, .trickSum = 2, .allWin = true},
                   [](PlayEngine& e) { e.G.ContractLevel = 7; },
                   840},
         // Partner's A-Q over LHO's king with the finesse on: 10 x Tricks2 + 240, then + 15 x 2
         // + 70 for the favourable finesse in no trump.
         ScoreCase{"PartnerTopsWithFinesse",
                   {.hearts = {"76", "AQ3", "K54", "J2"}},
-                  {.tricks = 2, .finesse = 1},
+                  {.tricks = 2, .trickSum = 2, .finesse = 1, .pdTops = true},
                   nullptr,
                   340},
         // Own ace, no entries, their cards all below it: the last rule, OurSecond (the five)
@@ -164,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Finesse -2 in the short-trick block: 10; -20 for the bad finesse, +60 for length.
         ScoreCase{"SpecialFinesse",
                   {.hearts = {"K32", "54", "A6", "Q7"}},
-                  {.tricks2 = 1, .finesse = -2},
+                  {.tricks2 = 1, .trickSum = 1, .finesse = -2},
                   [](PlayEngine& e) { e.MyEntriesTotal = 1; },
                   50},
         // Finesse -1 in the same block: 50, marked unfavourable and 10 off (TrickSum 0).
@@ -177,14 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
         // One winner, then they run four: no entry elsewhere, so 20 x Tricks.
         ScoreCase{"NoTrumpLosingRun",
                   {.hearts = {"A32", "54", "KQJ9", "T876"}},
-                  {.tricks = 1, .tricks2 = -3},
+                  {.tricks = 1, .tricks2 = -3, .trickSum = -2},
                   nullptr,
                   20},
         // Partner ruffs a losing suit, with more trumps than theirs: 100.
         ScoreCase{
             "PartnerRuffsOverThem",
             {.trump = Spades, .hearts = {"32", "", "AK", "Q4"}, .trumps = {"5", "AKQ", "2", "3"}},
-            {.tricks = -2},
+            {.tricks = -2, .trickSum = -2},
             nullptr,
             100},
         // A defender's partner ruffs with fewer trumps than they hold: 250.
@@ -193,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .defending = true,
                    .hearts = {"32", "", "AK", "Q4"},
                    .trumps = {"5", "43", "AKQ", "2"}},
-                  {.tricks = -2},
+                  {.tricks = -2, .trickSum = -2},
                   nullptr,
                   250},
         // One winner, one loser, own hand the longer, the club ace an entry back: 325; +60 for
@@ -212,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Partner's ace, then their king, own hand the longer but with no entries: 125.
         ScoreCase{"WinnerThenLoserNoEntries",
                   {.hearts = {"Q432", "A5", "K76", "J98"}},
-                  {.tricks = 1, .tricks2 = -1},
+                  {.tricks = 1, .tricks2 = -1, .pdTops = true},
                   nullptr,
                   125},
         // Without the club entry the short-trick block is passed by: 40 x 0 + 50 x -1 + 200, +60.
@@ -224,19 +227,19 @@ INSTANTIATE_TEST_SUITE_P(
         // LHO's singleton king drops under the ace with the queen next: Tricks + 230, +30.
         ScoreCase{"DropSingletonKing",
                   {.hearts = {"AQ2", "543", "K", "J76"}},
-                  {.tricks = 2},
+                  {.tricks = 2, .trickSum = 2},
                   nullptr,
                   262},
         // The same with partner void and no entries: 100 x 0 + 325, +30.
         ScoreCase{"DropSingletonKingPartnerVoid",
                   {.hearts = {"AQ32", "", "K", "J76"}},
-                  {.tricks = 2},
+                  {.tricks = 2, .trickSum = 2},
                   nullptr,
                   355},
         // A singleton ace blocks partner's K-Q-x-x, with an entry elsewhere: c + 100, +60.
         ScoreCase{"BlockingSingletonAce",
                   {.hearts = {"A", "KQ32", "765", "J98"}},
-                  {.tricks = 4},
+                  {.tricks = 4, .trickSum = 4, .allWin = true, .pdTops = true},
                   [](PlayEngine& e) { e.MyEntriesTotal = 1; },
                   1060},
         // Partner void with trumps, and shorter than the opponents' shortest holding in the last
@@ -287,33 +290,33 @@ INSTANTIATE_TEST_SUITE_P(
         // Partner's king under LHO's ace: 163; sure tricks elsewhere keep it whole.
         ScoreCase{"KingUnderAce",
                   {.hearts = {"Q32", "K54", "A76", "J98"}},
-                  {.tricks = -1},
+                  {.tricks = -1, .trickSum = -1},
                   [](PlayEngine& e) { e.SureTricks = 2; },
                   163},
         // With RHO below own jack and LHO's queen above it: 113.
         ScoreCase{"KingUnderAceJackBetween",
                   {.hearts = {"J32", "K54", "AQ7", "T98"}},
-                  {.tricks = -1},
+                  {.tricks = -1, .trickSum = -1},
                   [](PlayEngine& e) { e.SureTricks = 2; },
                   113},
         // The same 163 halved in no trump when nothing can be cashed (TrickSum < 0, no sure
         // tricks, declarer's side).
         ScoreCase{"HalvedWithoutCashing",
                   {.hearts = {"Q32", "K54", "A76", "J98"}},
-                  {.tricks = -1},
+                  {.tricks = -1, .trickSum = -1},
                   nullptr,
                   81},
         // K-Q-J-T after their ace sets up three tricks and a club entry reaches them:
         // 90 x 3 + 20 x -1.
         ScoreCase{"LongSuitWithEntry",
                   {.hearts = {"KQJT", "32", "A54", "76"}, .clubs = {"A", "2", "3", "4"}},
-                  {.tricks = -1, .tricks2 = 3},
+                  {.tricks = -1, .tricks2 = 3, .trickSum = 2},
                   nullptr,
                   250},
         // Without the entry: own queen between RHO's six and LHO's ace, 35 x 3.
         ScoreCase{"LongSuitWithoutEntry",
                   {.hearts = {"KQJT", "32", "A54", "76"}},
-                  {.tricks = -1, .tricks2 = 3},
+                  {.tricks = -1, .tricks2 = 3, .trickSum = 2},
                   nullptr,
                   105},
         // Neither hand can get in: own king over RHO's queen and LHO's jack, partner below LHO's
@@ -337,20 +340,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {.trump = Spades,
                    .hearts = {"Q32", "54", "J6", "AK7"},
                    .trumps = {"AKQJ", "T9", "32", "54"}},
-                  {.tricks = -2, .tricks2 = 1, .finesse = -1},
+                  {.tricks = -2, .tricks2 = 1, .trickSum = -1, .finesse = -1},
                   nullptr,
                   5},
         // Partner's K-Q-J-T-9 after their ace, partner reached by the club ace while own hand has
         // no way in: 400.
         ScoreCase{"PartnerLongSuitWithEntry",
                   {.hearts = {"32", "KQJT9", "A54", "76"}, .clubs = {"2", "A", "3", "4"}},
-                  {.tricks = -1, .tricks2 = 4},
+                  {.tricks = -1, .tricks2 = 4, .trickSum = 3},
                   nullptr,
                   400},
         // Without the club entry: 30 x -1 + 20 x 4 + 130.
         ScoreCase{"PartnerLongSuitNoEntry",
                   {.hearts = {"32", "KQJT9", "A54", "76"}},
-                  {.tricks = -1, .tricks2 = 4},
+                  {.tricks = -1, .tricks2 = 4, .trickSum = 3},
                   nullptr,
                   180}),
     CaseName);
@@ -361,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LosingSuitScore, FallsBackBelowOne) {
   ScoreFixture f(ScoreCase{"Fallback",
                            {.hearts = {"Q32", "54", "J6", "AK7"}},
-                           {.tricks = -2, .tricks2 = 1, .finesse = -1},
+                           {.tricks = -2, .tricks2 = 1, .trickSum = -1, .finesse = -1},
                            nullptr,
                            0});
   EXPECT_EQ(f.engine.LosingSuitScore(Hearts), 25);
@@ -385,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .defending = true,
                    .hearts = {"AK", "32", "", ""},
                    .trumps = {"2", "3", "4", "5"}},
-                  {},
+                  {.pdTops = true},
                   nullptr,
                   10},
         // Partner void with a trump, nobody else ruffs, three cards here: 400.
@@ -413,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .defending = true,
                    .hearts = {"AK2", "Q3", "", "J54"},
                    .trumps = {"2", "3", "AK", "QJ"}},
-                  {},
+                  {.pdTops = true},
                   nullptr,
                   100},
         // The same with RHO's K-Q above partner's cards and own second card: 70.
@@ -441,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .defending = true,
                    .hearts = {"AKQ", "32", "54", "76"},
                    .trumps = kSpadesEach},
-                  {.tricks = 3},
+                  {.tricks = 3, .trickSum = 3, .allWin = true},
                   nullptr,
                   400},
         // Own tops with partner's singleton and partner's lower trump: 420.
@@ -450,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .defending = true,
                    .hearts = {"AKQ", "3", "54", "76"},
                    .trumps = kSpadesEach},
-                  {.tricks = 3},
+                  {.tricks = 3, .trickSum = 3, .allWin = true},
                   nullptr,
                   420},
         // Partner's winners, partner reachable: (400 + 300 for the sure tricks) doubled.
@@ -459,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .defending = true,
                    .hearts = {"32", "AKQ", "54", "76"},
                    .trumps = kSpadesEach},
-                  {.tricks = 3},
+                  {.tricks = 3, .trickSum = 3, .allWin = true, .pdTops = true},
                   [](PlayEngine& e) {
                     e.SureTricks = 5;
                     e.ReachPd = true;
@@ -472,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .defending = true,
                    .hearts = {"Q2", "43", "", "AK5"},
                    .trumps = {"3", "4", "2", "A"}},
-                  {.tricks = -2, .finesse = -1},
+                  {.tricks = -2, .trickSum = -2, .finesse = -1},
                   nullptr,
                   25},
         // LHO, shorter in trumps, ruffs with the bare ace over every trump of ours and RHO's: 400.
@@ -502,7 +505,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .hearts = {"32", "54", "AKQ", "J"},
                    .trumps = {"AKQ", "JT9", "2", "43"},
                    .clubs = {"3", "4", "2", "A"}},
-                  {.tricks = -3},
+                  {.tricks = -3, .trickSum = -3},
                   nullptr,
                   275}),
     CaseName);
@@ -537,7 +540,7 @@ INSTANTIATE_TEST_SUITE_P(
         // losing-suit score.
         ScoreCase{"RuffRiskTopTrumps",
                   {.trump = Hearts, .defending = true, .hearts = {"AK2", "Q3", "54", "76"}},
-                  {},
+                  {.pdTops = true},
                   [](PlayEngine& e) { e.OppRuffRisk = true; },
                   500,
                   0,
@@ -551,7 +554,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Partner holds trumps, our tops and second cards are higher, nine trumps out: 100.
         ScoreCase{"OurTopTrumps",
                   {.trump = Hearts, .defending = true, .hearts = {"AK2", "QJ", "43", "65"}},
-                  {},
+                  {.pdTops = true},
                   nullptr,
                   100},
         // Partner void in trumps, both opponents with two: 300, then 50 for own queen over their
@@ -586,13 +589,13 @@ INSTANTIATE_TEST_SUITE_P(
                    .defending = true,
                    .hearts = {"K32", "54", "A76", "QJ8"},
                    .trumps = {"2", "98", "AK", "QJT"}},
-                  {.tricks = -1},
+                  {.tricks = -1, .trickSum = -1},
                   nullptr,
                   120},
         // Trumps that only our side holds, partner with some: 1.
         ScoreCase{"OnlyWeHoldTrumps",
                   {.trump = Hearts, .defending = true, .hearts = {"AK", "Q", "", ""}},
-                  {.tricks = 2},
+                  {.tricks = 2, .trickSum = 2, .allWin = true, .pdTops = true},
                   nullptr,
                   1}),
     CaseName);
@@ -644,20 +647,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Their trumps are the bare ace and king: 300, +100 while they still win tricks.
         ScoreCase{"BareTopTrumpsOut",
                   {.trump = Hearts, .hearts = {"Q32", "J4", "A", "K"}},
-                  {.tricks = -2},
+                  {.tricks = -2, .trickSum = -2},
                   nullptr,
                   400},
         // All our trumps win and the slam is in sight: 405, raised to max(555, 450); the last
         // length edge (0) sends it to the plain return.
         ScoreCase{"AllWinnersSlam",
                   {.trump = Hearts, .hearts = {"AKQ2", "J3", "54", "76"}},
-                  {.tricks = 4},
+                  {.tricks = 4, .trickSum = 4, .allWin = true, .pdTops = true},
                   [](PlayEngine& e) { e.SureTricks = 12; },
                   555},
         // The same after an evaluation that left a positive length edge: +100 at the end.
         ScoreCase{"AllWinnersSlamLastEdgePositive",
                   {.trump = Hearts, .hearts = {"AKQ2", "J3", "54", "76"}},
-                  {.tricks = 4},
+                  {.tricks = 4, .trickSum = 4, .allWin = true, .pdTops = true},
                   [](PlayEngine& e) {
                     e.SureTricks = 12;
                     e.LengthEdge = 2;
@@ -667,25 +670,25 @@ INSTANTIATE_TEST_SUITE_P(
         // +100 and floor 450 as our tricks cover their length.
         ScoreCase{"LongerTrumpsFinesse",
                   {.trump = Hearts, .hearts = {"AQ32", "54", "", "KJ"}},
-                  {.tricks = 2, .finesse = 1},
+                  {.tricks = 2, .trickSum = 2, .finesse = 1},
                   nullptr,
                   550},
         // Shorter trumps, both opponents hold some: 100, cut to 50 by the bad finesse.
         ScoreCase{"ShorterTrumpsBadFinesse",
                   {.trump = Hearts, .hearts = {"Q2", "3", "AK54", "J6"}},
-                  {.tricks = -2, .finesse = -1},
+                  {.tricks = -2, .trickSum = -2, .finesse = -1},
                   nullptr,
                   50},
         // They hold no trumps: 2, raised to max(152, 450).
         ScoreCase{"NoTrumpsOut",
                   {.trump = Hearts, .hearts = {"AK2", "Q3", "", ""}},
-                  {.tricks = 3},
+                  {.tricks = 3, .trickSum = 3, .allWin = true, .pdTops = true},
                   nullptr,
                   450},
         // The same when partner is reachable only through trumps: 500, then max(650, 450).
         ScoreCase{"NoTrumpsOutReachPartner",
                   {.trump = Hearts, .hearts = {"AK2", "Q3", "", ""}},
-                  {.tricks = 3},
+                  {.tricks = 3, .trickSum = 3, .allWin = true, .pdTops = true},
                   [](PlayEngine& e) { e.ReachPd = true; },
                   650},
         // Shorter trumps: 100, +100 while they win tricks. Clubs run from own A-K-Q opposite a
@@ -695,20 +698,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {.trump = Hearts,
                    .hearts = {"Q2", "3", "AK54", "J6"},
                    .clubs = {"AKQ", "2", "43", "65"}},
-                  {.tricks = -2},
+                  {.tricks = -2, .trickSum = -2},
                   nullptr,
                   50},
         // Without the clubs: 200.
         ScoreCase{"ShorterTrumps",
                   {.trump = Hearts, .hearts = {"Q2", "3", "AK54", "J6"}},
-                  {.tricks = -2},
+                  {.tricks = -2, .trickSum = -2},
                   nullptr,
                   200}),
     CaseName);
 
 // In no trump there is no trump suit to score.
 TEST(TrumpSuitScore, NothingInNoTrump) {
-  ScoreFixture f(ScoreCase{"NoTrump", {.hearts = {"AK2", "Q3", "54", "76"}}, {}, nullptr, 0});
+  ScoreFixture f(
+      ScoreCase{"NoTrump", {.hearts = {"AK2", "Q3", "54", "76"}}, {.pdTops = true}, nullptr, 0});
   EXPECT_EQ(f.engine.TrumpSuitScore(), 0);
 }
 
@@ -730,51 +734,54 @@ INSTANTIATE_TEST_SUITE_P(
         // taken up at the end, 180 x 1 + 165.
         ScoreCase{"NoTrumpLoserScoredLast",
                   {.hearts = {"KQJ", "32", "A54", "76"}},
-                  {.tricks = -1, .tricks2 = 2},
+                  {.tricks = -1, .tricks2 = 2, .trickSum = 1},
                   nullptr,
                   345},
         // The same with their shorter length (+100) while they have tricks enough to beat the
         // contract: 445 div 10.
         ScoreCase{"NoTrumpLoserTheyHaveTheirTricks",
                   {.hearts = {"KQJ", "32", "A5", "76"}},
-                  {.tricks = -1, .tricks2 = 2},
+                  {.tricks = -1, .tricks2 = 2, .trickSum = 1},
                   [](PlayEngine& e) { e.TheirSureTricks = 5; },
                   44},
         // A losing suit with no second phase: the general score (losing-suit 163) + 7 x -1.
         ScoreCase{"NoTrumpLoserGeneral",
                   {.hearts = {"Q32", "K54", "A76", "J98"}},
-                  {.tricks = -1, .tricks2 = -1},
+                  {.tricks = -1, .tricks2 = -1, .trickSum = -2},
                   [](PlayEngine& e) { e.SureTricks = 2; },
                   156},
         // Partner's short trumps can be over-ruffed and the finesse is wrong: 540 at once,
         // past the Tricks2 and bad-finesse cuts that would follow.
         ScoreCase{"ShortTrumpOverruffedDirect",
                   kShortTrumpRuff,
-                  {.tricks = 2, .tricks2 = -1, .finesse = -1},
+                  {.tricks = 2, .tricks2 = -1, .trickSum = 1, .finesse = -1},
                   [](PlayEngine& e) {
                     e.MyEntriesTotal = 1;
                     e.FinesseShort = true;
                   },
                   540},
         // The same without a finesse: 600, then 25 x -1.
-        ScoreCase{
-            "ShortTrumpOverruffed", kShortTrumpRuff, {.tricks = 2, .tricks2 = -1}, nullptr, 575},
+        ScoreCase{"ShortTrumpOverruffed",
+                  kShortTrumpRuff,
+                  {.tricks = 2, .tricks2 = -1, .trickSum = 1},
+                  nullptr,
+                  575},
         // Three winners opposite partner's singleton, their shortest three: 450 in no trump.
         ScoreCase{"WinnersOutlastPartner",
                   {.hearts = {"AKQ2", "3", "J54", "T76"}},
-                  {.tricks = 3},
+                  {.tricks = 3, .trickSum = 3},
                   [](PlayEngine& e) { e.OppShortLast = 3; },
                   450},
         // Partner void and no way across: 500.
         ScoreCase{"WinnersPartnerVoid",
                   {.hearts = {"AKQ2", "", "J54", "T76"}},
-                  {.tricks = 3},
+                  {.tricks = 3, .trickSum = 3},
                   [](PlayEngine& e) { e.OppShortLast = 3; },
                   500},
         // Partner void holding tricks elsewhere early in the play: 100 x (4 - 3) + 400.
         ScoreCase{"PartnerVoidTricksEarly",
                   {.hearts = {"AKQ2", "3", "J54", "T76"}},
-                  {.tricks = 3},
+                  {.tricks = 3, .trickSum = 3},
                   [](PlayEngine& e) {
                     e.OppShortLast = 3;
                     e.PdVoidTricks = 2;
@@ -783,13 +790,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Plain winners: 200 x 0 + 275, then 25 x -1.
         ScoreCase{"PlainWinners",
                   {.hearts = {"AK2", "43", "Q65", "J87"}},
-                  {.tricks = 2, .tricks2 = -1},
+                  {.tricks = 2, .tricks2 = -1, .trickSum = 1},
                   nullptr,
                   250},
         // The same with more sure tricks about than remain: +200.
         ScoreCase{"PlainWinnersAllTricksCounted",
                   {.hearts = {"AK2", "43", "Q65", "J87"}},
-                  {.tricks = 2, .tricks2 = -1},
+                  {.tricks = 2, .tricks2 = -1, .trickSum = 1},
                   [](PlayEngine& e) {
                     e.SureTricks = 8;
                     e.TheirSureTricks = 6;
@@ -798,26 +805,26 @@ INSTANTIATE_TEST_SUITE_P(
         // A bad finesse: 75, and with an entry and fewer tricks in all than first: min(100, 37).
         ScoreCase{"PlainWinnersBadFinesse",
                   {.hearts = {"AK2", "43", "Q65", "J87"}},
-                  {.tricks = 2, .tricks2 = -1, .finesse = -1},
+                  {.tricks = 2, .tricks2 = -1, .trickSum = 1, .finesse = -1},
                   [](PlayEngine& e) { e.MyEntriesTotal = 1; },
                   37},
         // A good finesse with partner holding the top: 380.
         ScoreCase{"FinessePartnerTop",
                   {.hearts = {"Q32", "AJ4", "K76", "T8"}},
-                  {.tricks = -1, .tricks2 = 2, .finesse = 1},
+                  {.tricks = -1, .tricks2 = 2, .trickSum = 1, .finesse = 1, .pdTops = true},
                   nullptr,
                   380},
         // A good finesse with their cards over partner's, no trump control: 200, +100 for the
         // finesse in the short hand.
         ScoreCase{"FinesseTheirTop",
                   {.hearts = {"A32", "Q54", "K76", "J8"}},
-                  {.tricks = -1, .tricks2 = 2, .finesse = 1},
+                  {.tricks = -1, .tricks2 = 2, .trickSum = 1, .finesse = 1},
                   [](PlayEngine& e) { e.FinesseShort = true; },
                   300},
         // Slam in sight, nothing to cash here: 3.
         ScoreCase{"SlamInSightLoser",
                   {.hearts = {"Q32", "54", "AK", "J6"}},
-                  {.tricks = -1},
+                  {.tricks = -1, .trickSum = -1},
                   [](PlayEngine& e) { e.SureTricks = 12; },
                   3},
         // Slam in sight with a singleton winner: Tricks + 350 stands.
@@ -830,14 +837,14 @@ INSTANTIATE_TEST_SUITE_P(
         // gets the short-hand finesse bonus: +100.
         ScoreCase{"TrumpSuitThroughTrumpScore",
                   {.trump = Hearts, .hearts = {"AQ32", "54", "", "KJ"}},
-                  {.tricks = 2, .finesse = 1},
+                  {.tricks = 2, .trickSum = 2, .finesse = 1},
                   [](PlayEngine& e) { e.FinesseShort = true; },
                   650},
         // LHO ruffs, but keeps no trump over ours: fewer trumps than ours, 1.
         ScoreCase{
             "LhoRuffsHarmlessly",
             {.trump = Spades, .hearts = {"A2", "3", "", "KQ4"}, .trumps = {"AKQ", "J", "5", "6"}},
-            {.tricks = -1},
+            {.tricks = -1, .trickSum = -1},
             nullptr,
             1},
         // LHO's single trump is what they expect to win in trumps: a ruff threat, no entries,
@@ -845,7 +852,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{
             "LhoRuffThreat",
             {.trump = Spades, .hearts = {"A2", "3", "", "KQ4"}, .trumps = {"AKQ", "J", "5", "6"}},
-            {.tricks = -1},
+            {.tricks = -1, .trickSum = -1},
             [](PlayEngine& e) { e.TheirTrumpTricks = 1; },
             450},
         // Partner's doubleton is shorter than their shortest in the last suit and partner's
@@ -854,7 +861,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {.trump = Spades,
                    .hearts = {"AK32", "54", "QJ", "T9876"},
                    .trumps = {"AKQ", "J2", "43", "65"}},
-                  {.tricks = 2},
+                  {.tricks = 2, .trickSum = 2},
                   [](PlayEngine& e) { e.OppShortLast = 3; },
                   500},
         // Without that shortness: 200 x 0 + 275 (nobody holds a single heart, so no halving).
@@ -862,7 +869,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {.trump = Spades,
                    .hearts = {"AK32", "54", "QJ", "T9876"},
                    .trumps = {"AKQ", "J2", "43", "65"}},
-                  {.tricks = 2},
+                  {.tricks = 2, .trickSum = 2},
                   nullptr,
                   275},
         // LHO holds a single heart and we hold the longer trumps with no trump control elsewhere:
@@ -871,7 +878,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {.trump = Spades,
                    .hearts = {"AK2", "543", "Q", "JT9876"},
                    .trumps = {"AKQ", "J2", "43", "65"}},
-                  {.tricks = 2},
+                  {.tricks = 2, .trickSum = 2},
                   nullptr,
                   137},
         // The same with own A-K-Q of clubs opposite partner's void: clubs can be cashed before a
@@ -881,7 +888,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .hearts = {"AK2", "543", "Q", "JT9876"},
                    .trumps = {"AKQ", "J2", "43", "65"},
                    .clubs = {"AKQ", "", "43", "65"}},
-                  {.tricks = 2},
+                  {.tricks = 2, .trickSum = 2},
                   nullptr,
                   275},
         // Partner's singleton with two trumps, own trumps on top: TrumpAdjust(200) = 200 + 150
@@ -890,7 +897,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {.trump = Spades,
                    .hearts = {"5432", "6", "AKQ", "JT987"},
                    .trumps = {"AKQ", "32", "54", "76"}},
-                  {.tricks = -1},
+                  {.tricks = -1, .trickSum = -1},
                   [](PlayEngine& e) { e.MyTrumpTop = true; },
                   360},
         // Without a top trump in either hand, partner's ruff (their trumps as long as partner's)
@@ -900,14 +907,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {.trump = Spades,
                    .hearts = {"5432", "6", "AKQ", "JT987"},
                    .trumps = {"AKQ", "32", "54", "76"}},
-                  {.tricks = -1},
+                  {.tricks = -1, .trickSum = -1},
                   nullptr,
                   100},
         // Slam in sight, no trumps out, partner void in hearts with the shorter trumps: 300.
         ScoreCase{
             "SlamInSightPartnerRuffs",
             {.trump = Spades, .hearts = {"432", "", "K65", "QJ7"}, .trumps = {"AKQ", "2", "", ""}},
-            {.tricks = -1},
+            {.tricks = -1, .trickSum = -1},
             [](PlayEngine& e) { e.SureTricks = 12; },
             300},
         // The same with partner's trumps the longer and partner's trumps at least their length
@@ -915,7 +922,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{
             "SlamInSightLongerTrumpsOpposite",
             {.trump = Spades, .hearts = {"5432", "", "K6", "Q7"}, .trumps = {"AK", "QJ2", "", ""}},
-            {.tricks = -1},
+            {.tricks = -1, .trickSum = -1},
             [](PlayEngine& e) { e.SureTricks = 12; },
             250}),
     CaseName);
@@ -925,7 +932,7 @@ TEST(DeclarerSuitScore, KeepsTheSuitsFinesse) {
   ScoreFixture f(ScoreCase{
       "FinesseTheirTop",
       {.trump = Spades, .hearts = {"A32", "Q54", "K76", "J8"}, .trumps = {"AK", "QJ", "32", "54"}},
-      {.tricks = -1, .tricks2 = 2, .finesse = 1},
+      {.tricks = -1, .tricks2 = 2, .trickSum = 1, .finesse = 1},
       nullptr,
       0});
   f.engine.DeclarerSuitScore(Hearts);

@@ -469,6 +469,9 @@ struct KeyCase {
   std::vector<int> Keys;
   KeyModifiers Modifiers;
   std::string Call;
+  friend void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << "language " << c.Language << " -> " << c.Call;
+  }
 };
 
 class KeyLetterTest : public TableTest, public testing::WithParamInterface<KeyCase> {};
@@ -496,7 +499,13 @@ INSTANTIATE_TEST_SUITE_P(
                     // Make bid, per language.
                     KeyCase{0, {'M'}, {}, "1S"}, KeyCase{2, {'B'}, {}, "1S"},
                     KeyCase{3, {'N'}, {}, "1S"}, KeyCase{4, {'A'}, {}, "1S"},
-                    KeyCase{6, {'D'}, {}, "1S"}));
+                    KeyCase{6, {'D'}, {}, "1S"}),
+    [](const testing::TestParamInfo<KeyCase>& info) {
+      std::string keys;
+      for (int k : info.param.Keys) keys += static_cast<char>(k);
+      return "Language" + std::to_string(info.param.Language) + "_" + keys + "_" +
+             std::to_string(info.index);
+    });
 
 TEST_F(TableTest, ItalianShiftOneDoublesAndFrenchSAfterALevelIsNoTrump) {
   CardTable& table = Open();

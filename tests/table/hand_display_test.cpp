@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/text_forms.h"
 
 namespace karvane {
@@ -90,30 +92,40 @@ TEST_F(HandDisplay, HandRolesFromTheMasks) {
 }
 
 struct DummyCase {
+  const char* name;
   TSeat declarer;
-  bool northHuman, northFaceUp, southHuman, southFaceUp;
+  std::uint32_t humanSeats, faceUpSeats;  // bit seat + 1
+  bool northHuman, northFaceUp;
+  std::vector<TSeat> redrawn;  // the hands DummyDown asks to show again
 };
 
 TEST_F(HandDisplay, DummyDown) {
   const DummyCase cases[] = {
       // South declares: North becomes the user's and face up.
-      {South, true, true, true, true},
+      {"SouthDeclares", South, 8, 8, true, true, {North}},
       // South is dummy: the user plays North's cards, and sees them.
-      {North, true, true, true, true},
+      {"SouthIsDummy", North, 8, 8, true, true, {North}},
       // East declares: West goes face up; South stays the user's only hand.
-      {East, false, false, true, true},
+      {"EastDeclares", East, 8, 8, false, false, {West}},
+      // North is already shown: nothing to redraw.
+      {"DummyAlreadyFaceUp", South, 8, 10, true, true, {}},
+      // The user also plays one of declarer's opponents face down (East, declarer's LHO, or
+      // West, its RHO): declarer North is the user's but stays hidden.
+      {"DeclarerHiddenBesideAHiddenUserLho", North, 8 | 4, 8, true, false, {}},
+      {"DeclarerHiddenBesideAHiddenUserRho", North, 8 | 16, 8, true, false, {}},
   };
   for (const auto& c : cases) {
-    game_.HumanSeats = 8;
-    game_.FaceUpSeats = 8;
+    SCOPED_TRACE(c.name);
+    game_.HumanSeats = c.humanSeats;
+    game_.FaceUpSeats = c.faceUpSeats;
     SetHandRoles(game_);
     game_.Declarer = c.declarer;
     game_.Dummy = PartnerOf(c.declarer);
-    DummyDown(game_);
-    EXPECT_EQ(game_.Hands[North].Human, c.northHuman) << int(c.declarer);
-    EXPECT_EQ(game_.Hands[North].FaceUp, c.northFaceUp) << int(c.declarer);
-    EXPECT_EQ(game_.Hands[South].Human, c.southHuman) << int(c.declarer);
-    EXPECT_EQ(game_.Hands[South].FaceUp, c.southFaceUp) << int(c.declarer);
+    EXPECT_EQ(DummyDown(game_), c.redrawn);
+    EXPECT_EQ(game_.Hands[North].Human, c.northHuman);
+    EXPECT_EQ(game_.Hands[North].FaceUp, c.northFaceUp);
+    EXPECT_TRUE(game_.Hands[South].Human);
+    EXPECT_TRUE(game_.Hands[South].FaceUp);
     EXPECT_TRUE(game_.Hands[game_.Dummy].FaceUp);
   }
 }

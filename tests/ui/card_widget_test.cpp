@@ -189,5 +189,160 @@ TEST_F(CardControls, FaceDownWestFanStartsAt107) {
   for (int k = 1; k <= 13; ++k) EXPECT_FALSE(view_->Card(West, k)->isVisible());
 }
 
+// A played card goes to its seat's place on the table panel (84, 103 from the panel's corner for
+// South; 8, 50 for West), face up even from a face-down hand, marked played and disabled; the
+// hand closes up without it.
+TEST_F(CardControls, PlayedCardGoesToItsSeatsPlaceOnTheTable) {
+  const QColor panel = table_->palette().color(QPalette::Window);
+  struct Case {
+    TSeat seat;
+    CardWord card;
+    QPoint place;
+  };
+  game_.Hands[West].FaceUp = false;
+  view_->ShowAllHands();
+  for (const Case& c : {Case{South, MakeCard(13, Clubs), {300 + 84, 200 + 103}},
+                        Case{West, MakeCard(14, Hearts), {300 + 8, 200 + 50}}}) {
+    SCOPED_TRACE(SeatNames[c.seat]);
+    THands& hand = game_.Hands[c.seat];
+    // As the table does: the card is played (out of the holding), then put on the table.
+    TSuitData& suit = hand.Suits[CardSuit(c.card)];
+    suit.Holding &= static_cast<RankMask>(~(c.card & ~3u));
+    --suit.Length;
+    hand.CardOnTable = hand.IndexOfCard(c.card);
+    ASSERT_GT(hand.CardOnTable, 0);
+    TMyCard* card = view_->Card(c.seat, hand.CardOnTable);
+    card->SetHilite(true);
+    view_->PlayCardToTable(c.seat);
+    EXPECT_EQ(card->pos(), c.place);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_FALSE(card->ShowBack());
+    EXPECT_FALSE(card->Hilite());
+    EXPECT_TRUE(card->Played());
+    EXPECT_FALSE(card->isEnabled());
+    EXPECT_EQ(card->CornerColor(), panel);
+  }
+  // South's other twelve cards in four suits need 18 x 12 + 17 x 3 + 61 = 328 pixels, more than
+  // the panel's 240: the row ends at the area's right edge (700), the first card 17 further in.
+  int left = 10000, right = 0, shown = 0;
+  for (int k = 1; k <= 13; ++k) {
+    if (k == game_.Hands[South].CardOnTable) continue;
+    const TMyCard* card = view_->Card(South, k);
+    if (!card->isVisible()) continue;
+    ++shown;
+    left = std::min(left, card->x());
+    right = std::max(right, card->x());
+  }
+  EXPECT_EQ(shown, 12);
+  EXPECT_EQ(left, 700 - 328 + 17);
+  EXPECT_EQ(right, left + 11 * 18 + 3 * 17);
+  // West's other cards stay face down: painted backs, no controls shown.
+  for (int k = 1; k <= 13; ++k) {
+    if (k == game_.Hands[West].CardOnTable) continue;
+    EXPECT_FALSE(view_->Card(West, k)->isVisible()) << k;
+  }
+}
+
+// Only the cards the user can see in the hand accept clicks: not the one lying on the table, not
+// those of a face-down hand, none when the hand is switched off.
+TEST_F(CardControls, EnableCardsOnlyForVisibleCardsInTheHand) {
+  SouthToPlay(1, Clubs);
+  game_.Hands[West].FaceUp = false;
+  view_->ShowAllHands();
+  THands& south = game_.Hands[South];
+  south.CardOnTable = south.IndexOfCard(MakeCard(2, Clubs));
+  view_->PlayCardToTable(South);
+  view_->EnableCards(South, true);
+  view_->EnableCards(West, true);
+  for (int k = 1; k <= 13; ++k) {
+    EXPECT_EQ(view_->Card(South, k)->isEnabled(), k != south.CardOnTable) << k;
+    EXPECT_FALSE(view_->Card(West, k)->isEnabled()) << k;
+  }
+  QSignalSpy chosen(view_.get(), &HandsView::cardChosen);
+  QTest::mouseClick(view_->Card(South, south.CardOnTable), Qt::LeftButton);
+  EXPECT_EQ(chosen.count(), 0);
+  view_->EnableCards(South, false);
+  for (int k = 1; k <= 13; ++k) EXPECT_FALSE(view_->Card(South, k)->isEnabled()) << k;
+  QTest::mouseClick(SouthCard(MakeCard(13, Clubs)), Qt::LeftButton);
+  EXPECT_EQ(chosen.count(), 0);
+  view_->EnableCards(South, true);
+  QTest::mouseClick(SouthCard(MakeCard(13, Clubs)), Qt::LeftButton);
+  EXPECT_EQ(chosen.count(), 1);
+}
+
+// The user's card look reaches every control and the shared deck pictures.
+TEST_F(CardControls, ApplyCardLookSetsEveryCardAndTheDeck) {
+  game_.CardBackColor = Rgb(0, 64, 128);
+  game_.CardBackDesign = 13;
+  game_.BrightRed = false;
+  view_->ApplyCardLook();
+  for (TSeat seat = 0; seat < 4; ++seat) {
+    for (int k = 1; k <= 13; ++k) {
+      EXPECT_EQ(view_->Card(seat, k)->BackColor(), Rgb(0, 64, 128)) << int(seat) << " " << k;
+      EXPECT_EQ(view_->Card(seat, k)->BackDesign(), 13) << int(seat) << " " << k;
+    }
+  }
+  EXPECT_EQ(deck_.Picture(CardDeck::BackRow, 13).pixel(10, 10), qRgb(0, 64, 128));
+  EXPECT_FALSE(deck_.IsBrightRed());
+  game_.BrightRed = true;
+  view_->ApplyCardLook();
+  EXPECT_TRUE(deck_.IsBrightRed());
+}
+
+// Dummy turning face up: the painted backs give way to the card controls, one row per suit for
+// West from the area's top-left corner (20, 150), rows 36 apart.
+TEST_F(CardControls, FaceDownHandTurnedFaceUpShowsItsCards) {
+  game_.Hands[West].FaceUp = false;
+  view_->ShowHand(West, true);
+  for (int k = 1; k <= 13; ++k) ASSERT_FALSE(view_->Card(West, k)->isVisible());
+  game_.Hands[West].FaceUp = true;
+  view_->ShowHand(West, true);
+  int top = 10000, bottom = 0, left = 10000;
+  for (int k = 1; k <= 13; ++k) {
+    const TMyCard* card = view_->Card(West, k);
+    EXPECT_TRUE(card->isVisible()) << k;
+    EXPECT_FALSE(card->ShowBack()) << k;
+    top = std::min(top, card->y());
+    bottom = std::max(bottom, card->y());
+    left = std::min(left, card->x());
+  }
+  EXPECT_EQ(left, 20);
+  EXPECT_EQ(top, 150);
+  EXPECT_EQ(bottom, 150 + 3 * 36);
+  // The backs painted before are cleared.
+  const QImage area = areas_[West]->pixmap().toImage();
+  const QRgb table = QColor(192, 192, 192).rgb();
+  for (int y = 0; y < area.height(); y += 7)
+    for (int x = 0; x < area.width(); x += 7) ASSERT_EQ(area.pixel(x, y), table) << x << "," << y;
+
+  // Revealing all hands shows a face-down hand face up without making it so.
+  game_.Hands[East].FaceUp = false;
+  game_.RevealAllHands = true;
+  view_->ShowHand(East, true);
+  EXPECT_FALSE(game_.Hands[East].FaceUp);
+  for (int k = 1; k <= 13; ++k) {
+    EXPECT_TRUE(view_->Card(East, k)->isVisible()) << k;
+    EXPECT_FALSE(view_->Card(East, k)->ShowBack()) << k;
+  }
+}
+
+// A right click turns a turnable card over and back, and starts no drag; other cards ignore it.
+TEST_F(CardControls, RightClickTurnsOnlyATurnableCard) {
+  TCard card(deck_, window_.get());
+  card.show();
+  QTest::mousePress(&card, Qt::RightButton);
+  QTest::mouseRelease(&card, Qt::RightButton);
+  EXPECT_FALSE(card.ShowBack());
+  card.SetTurnable(true);
+  const int paints = card.PaintCount();
+  QTest::mousePress(&card, Qt::RightButton);
+  EXPECT_TRUE(card.ShowBack());
+  EXPECT_FALSE(card.IsDragging());
+  EXPECT_EQ(card.PaintCount(), paints + 1);
+  QTest::mouseRelease(&card, Qt::RightButton);
+  QTest::mousePress(&card, Qt::RightButton);
+  EXPECT_FALSE(card.ShowBack());
+}
+
 }  // namespace
 }  // namespace karvane

@@ -8,15 +8,17 @@
 #include <functional>
 #include <stdexcept>
 
-#include "generate/bidding_auction.h"
-#include "generate/bidding_engine.h"
-#include "generate/bidding_hand.h"
+#include "bidding/engine/auction_rules.h"
+#include "bidding/engine/bidding_engine.h"
+#include "bidding/engine/hand_facts.h"
 #include "generate/deal_generator.h"
 #include "generate/double_dummy.h"
 #include "generate/portable_random.h"
 #include "scoring/contract_score.h"
 
 namespace karvane::generate {
+
+using namespace karvane::bidding;
 
 namespace {
 

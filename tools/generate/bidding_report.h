@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bidding/engine/bid_system.h"
 #include "core/hands.h"
-#include "generate/bidding_system.h"
 #include "generate/double_dummy.h"
 
 namespace karvane::generate {

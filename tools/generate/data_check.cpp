@@ -2,16 +2,18 @@
 
 #include <charconv>
 
+#include "bidding/engine/auction_rules.h"
 #include "bidding/sequence_file.h"
 #include "boards/board_database.h"
 #include "boards/ini_file.h"
 #include "core/hands.h"
 #include "core/text_forms.h"
-#include "generate/bidding_auction.h"
 #include "generate/deal_generator.h"
 #include "scoring/contract_score.h"
 
 namespace karvane::generate {
+
+using namespace karvane::bidding;
 
 namespace {
 

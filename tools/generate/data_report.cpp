@@ -6,18 +6,20 @@
 #include <map>
 #include <sstream>
 
+#include "bidding/engine/auction_rules.h"
+#include "bidding/engine/bid_system.h"
 #include "bidding/sequence_file.h"
 #include "boards/ini_file.h"
 #include "core/resources.h"
 #include "core/text_forms.h"
-#include "generate/bidding_auction.h"
 #include "generate/bidding_report.h"
-#include "generate/bidding_system.h"
 #include "generate/data_check.h"
 #include "generate/double_dummy.h"
 #include "scoring/contract_score.h"
 
 namespace karvane::generate {
+
+using namespace karvane::bidding;
 
 namespace {
 

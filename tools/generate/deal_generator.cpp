@@ -56,4 +56,12 @@ bool IsCompleteDeal(const DealArray& deal) {
   return true;
 }
 
+bidding::BiddingStyle DrawBiddingStyle(PortableRandom& random) {
+  bidding::BiddingStyle style;
+  style.PointBias = static_cast<int>(random.Below(3)) - 1;
+  style.PreemptBias = static_cast<int>(random.Below(3)) - 1;
+  style.OvercallBias = static_cast<int>(random.Below(3)) - 1;
+  return style;
+}
+
 }  // namespace karvane::generate

@@ -1,8 +1,9 @@
-// Random deals and their text form.
+// Random deals and their text form, and the random bidding style of a seat of the field.
 #pragma once
 
 #include <string>
 
+#include "bidding/engine/bid_system.h"
 #include "core/hands.h"
 #include "generate/portable_random.h"
 
@@ -16,5 +17,8 @@ std::string DealToText(const DealArray& deal, TSeat firstSeat);
 
 // Whether each seat holds 13 cards and every card is dealt exactly once.
 bool IsCompleteDeal(const DealArray& deal);
+
+// A style drawn evenly from the 27 combinations; the caller owns the seed.
+bidding::BiddingStyle DrawBiddingStyle(PortableRandom& random);
 
 }  // namespace karvane::generate

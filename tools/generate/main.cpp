@@ -13,8 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "bidding/engine/bid_system.h"
 #include "generate/bidding_report.h"
-#include "generate/bidding_system.h"
 #include "generate/data_check.h"
 #include "generate/data_report.h"
 #include "generate/double_dummy.h"
@@ -24,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace karvane::generate;
+using namespace karvane::bidding;
 
 // The seed of the shipped tournament.
 constexpr std::uint64_t ShippedSeed = 20261210;

@@ -7,15 +7,17 @@
 #include <stdexcept>
 #include <thread>
 
+#include "bidding/engine/auction_rules.h"
+#include "bidding/engine/bidding_engine.h"
 #include "core/text_forms.h"
-#include "generate/bidding_auction.h"
-#include "generate/bidding_engine.h"
 #include "generate/data_check.h"
 #include "generate/deal_generator.h"
 #include "generate/stored_leads.h"
 #include "scoring/contract_score.h"
 
 namespace karvane::generate {
+
+using namespace karvane::bidding;
 
 namespace {
 
@@ -159,15 +161,14 @@ std::vector<TableResult> PlayField(const BoardPlan& plan, const DoubleDummyTable
     const std::array<BidSystem, 2> systems = {AllBidSystems[random.Below(6)],
                                               AllBidSystems[random.Below(6)]};
     std::array<BiddingStyle, 4> styles;
-    for (auto& style : styles) style = BiddingStyle::Draw(random);
+    for (auto& style : styles) style = DrawBiddingStyle(random);
     const auto calls = BidDeal(plan.Deal, plan.Dealer, plan.Vulnerability, systems, styles);
     results.push_back(ResultOf(calls, plan, table, random));
   }
   return results;
 }
 
-std::vector<std::string> SequenceLines(const BoardPlan& plan, BidSystem system,
-                                       const DoubleDummyTable& table, const LeadSolver& leads) {
+std::vector<std::vector<TCallCode>> SequenceAuctions(const BoardPlan& plan, BidSystem system) {
   std::vector<std::vector<TCallCode>> auctions;
   const auto main = Continue(plan, system, {});
   auctions.push_back(main);
@@ -193,6 +194,12 @@ std::vector<std::string> SequenceLines(const BoardPlan& plan, BidSystem system,
       ++taken;
     }
   }
+  return auctions;
+}
+
+std::vector<std::string> SequenceLines(const BoardPlan& plan, BidSystem system,
+                                       const DoubleDummyTable& table, const LeadSolver& leads) {
+  const std::vector<std::vector<TCallCode>> auctions = SequenceAuctions(plan, system);
   std::vector<std::string> lines;
   for (std::size_t a = 0; a < auctions.size(); ++a) {
     std::string text = LineText(plan, auctions[a], table, leads);

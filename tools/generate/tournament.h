@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "bidding/engine/bid_system.h"
 #include "core/hands.h"
-#include "generate/bidding_system.h"
 #include "generate/board_writer.h"
 #include "generate/double_dummy.h"
 #include "generate/field_results.h"
@@ -44,11 +44,17 @@ BoardPlan PlanBoard(std::uint64_t seed, int index, int attempt);
 std::vector<TableResult> PlayField(const BoardPlan& plan, const DoubleDummyTable& table,
                                    std::uint64_t seed, int attempt);
 
+// The auctions of one board in one system before they are written: the engine's main line first,
+// then at each of South's turns up to two of South's alternatives, each continued by the engine;
+// at most ten, none repeated.
+std::vector<std::vector<TCallCode>> SequenceAuctions(const BoardPlan& plan,
+                                                     bidding::BidSystem system);
+
 // The stored auctions of one board in one system: the main line first, then South's alternatives,
 // each continued by the engine; EWTricks on East-West contracts; weighted opening leads.
 // leadTricks gives the double-dummy result of each opening lead for (strain, leader).
 using LeadSolver = std::function<std::vector<CardTricks>(TStrain strain, TSeat leader)>;
-std::vector<std::string> SequenceLines(const BoardPlan& plan, BidSystem system,
+std::vector<std::string> SequenceLines(const BoardPlan& plan, bidding::BidSystem system,
                                        const DoubleDummyTable& table, const LeadSolver& leads);
 
 struct TournamentFiles {

@@ -1,11 +1,11 @@
-#include "generate/bidding_hand.h"
+#include "bidding/engine/hand_facts.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "core/hands.h"
 
-namespace karvane::generate {
+namespace karvane::bidding {
 
 namespace {
 constexpr RankMask Bit(int rank) { return static_cast<RankMask>(1) << rank; }
@@ -113,4 +113,4 @@ std::array<RankMask, 4> HoldingFromText(std::string_view text) {
 
 HandFacts HandFromText(std::string_view text) { return EvaluateHand(HoldingFromText(text)); }
 
-}  // namespace karvane::generate
+}  // namespace karvane::bidding

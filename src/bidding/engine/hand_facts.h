@@ -6,7 +6,7 @@
 
 #include "core/types.h"
 
-namespace karvane::generate {
+namespace karvane::bidding {
 
 struct HandFacts {
   std::array<RankMask, 4> Holding{};
@@ -35,4 +35,4 @@ HandFacts EvaluateHand(const std::array<RankMask, 4>& holding);
 HandFacts HandFromText(std::string_view text);
 std::array<RankMask, 4> HoldingFromText(std::string_view text);
 
-}  // namespace karvane::generate
+}  // namespace karvane::bidding

@@ -1,12 +1,13 @@
-#include "generate/bidding_engine.h"
+#include "bidding/engine/bidding_engine.h"
 
 #include <algorithm>
 
-#include "generate/bidding_auction.h"
-#include "generate/bidding_hand.h"
-#include "generate/bidding_rules.h"
+#include "bidding/engine/auction_rules.h"
+#include "bidding/engine/call_meaning.h"
+#include "bidding/engine/hand_facts.h"
+#include "bidding/engine/rules.h"
 
-namespace karvane::generate {
+namespace karvane::bidding {
 
 namespace rules {
 
@@ -27,11 +28,11 @@ Requirement Points(int min, int max, ValueKind kind, TSuit trump) {
   return r;
 }
 
-Candidate Make(TCallCode call, Requirement need, std::string label, Tag tag, bool forcing) {
+Candidate Make(TCallCode call, Requirement need, Phrase label, Tag tag, bool forcing) {
   Candidate c;
   c.Call = call;
   c.Need = std::move(need);
-  c.Label = std::move(label);
+  c.Label = label;
   c.Kind = tag;
   c.Forcing = forcing;
   return c;
@@ -66,30 +67,94 @@ bool Meets(const HandFacts& hand, const Requirement& need, int pointBias) {
   return Shortfall(hand, need, pointBias) == 0;
 }
 
-std::string Describe(const Candidate& c) {
-  static constexpr std::array<const char*, 4> kSuitWords = {"clubs", "diamonds", "hearts",
-                                                            "spades"};
-  std::string text = c.Label;
-  auto add = [&text](const std::string& part) {
-    if (!text.empty()) text += ", ";
-    text += part;
-  };
+namespace {
+
+ConventionId ConventionOf(const Candidate& c) {
+  switch (c.Kind) {
+    case Tag::Stayman:
+      return ConventionId::Stayman;
+    case Tag::StaymanReply:
+      return ConventionId::StaymanReply;
+    case Tag::Transfer:
+      return ConventionId::Transfer;
+    case Tag::TransferAccept:
+      return ConventionId::TransferCompletion;
+    case Tag::StrongTwoClubs:
+      return ConventionId::ArtificialTwoClubs;
+    case Tag::Relay:
+      // One tag drives the reply to all three relays; the rule's words tell them apart.
+      if (c.Label == Phrase::Waiting) return ConventionId::Waiting;
+      if (c.Label == Phrase::PassOrCorrect) return ConventionId::PassOrCorrect;
+      return ConventionId::AcolTwoNegative;
+    case Tag::AcolTwo:
+      return ConventionId::AcolTwo;
+    case Tag::Multi:
+      return ConventionId::Multi;
+    case Tag::WeakTwoAsk:
+      return ConventionId::TwoNoTrumpAsk;
+    case Tag::WeakTwoReply:
+      return ConventionId::AskReply;
+    case Tag::Blackwood:
+      return ConventionId::Blackwood;
+    case Tag::AceReply:
+      return ConventionId::AceReply;
+    case Tag::TakeoutDouble:
+      return ConventionId::TakeoutDouble;
+    case Tag::NegativeDouble:
+      return ConventionId::NegativeDouble;
+    case Tag::PenaltyDouble:
+      return ConventionId::PenaltyDouble;
+    case Tag::Redouble:
+      return ConventionId::Redouble;
+    default:
+      return ConventionId::None;
+  }
+}
+
+// Artificial calls, and doubles that are for neither penalty nor the ordinary takeout, are
+// alerted; natural bids, however strong or forcing, are not.
+bool IsAlerted(ConventionId convention, TCallCode call, const Requirement& need) {
+  switch (convention) {
+    case ConventionId::Stayman:
+    case ConventionId::Transfer:
+    case ConventionId::ArtificialTwoClubs:
+    case ConventionId::Waiting:
+    case ConventionId::AcolTwoNegative:
+    case ConventionId::Multi:
+    case ConventionId::PassOrCorrect:
+    case ConventionId::TwoNoTrumpAsk:
+    case ConventionId::Blackwood:
+    case ConventionId::AceReply:
+    case ConventionId::NegativeDouble:
+      return true;
+    case ConventionId::StaymanReply:
+      // The major replies are natural; the diamond reply denies a major and says nothing of
+      // diamonds.
+      return IsBid(call) && CallStrain(call) != NoTrump && need.MinLen[CallStrain(call)] < 4;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+CallMeaning MeaningOf(const Candidate& c) {
+  CallMeaning m;
+  m.Call = c.Call;
+  m.Label = c.Label;
+  m.Convention = ConventionOf(c);
+  m.Alerted = IsAlerted(m.Convention, c.Call, c.Need);
+  m.Forcing = c.Forcing;
   const Requirement& r = c.Need;
-  for (int s = 3; s >= 0; --s) {
-    if (r.MinLen[s] > 0) add(std::to_string(r.MinLen[s]) + "+ " + kSuitWords[s]);
-    if (r.MaxLen[s] <= 2 && r.MinLen[s] == 0) add("short in " + std::string(kSuitWords[s]));
-  }
-  if (r.Balanced) add("balanced");
-  const char* unit = r.Kind == ValueKind::Hcp ? "" : " points";
-  if (r.Min > 0 && r.Max < 37) {
-    add(std::to_string(r.Min) + "-" + std::to_string(r.Max) + unit);
-  } else if (r.Min > 0) {
-    add(std::to_string(r.Min) + "+" + unit);
-  } else if (r.Max < 37) {
-    add("0-" + std::to_string(r.Max) + unit);
-  }
-  if (c.Forcing) add("forcing");
-  return text;
+  m.Balanced = r.Balanced;
+  m.Count = r.Kind == ValueKind::Hcp          ? PointCount::HighCard
+            : r.Kind == ValueKind::WithLength ? PointCount::WithLength
+                                              : PointCount::WithShortness;
+  m.MinPoints = std::max(r.Min, 0);
+  m.MaxPoints = std::min(r.Max, NoMaxPoints);
+  m.MinLength = r.MinLen;
+  m.MaxLength = r.MaxLen;
+  return m;
 }
 
 namespace {
@@ -155,7 +220,7 @@ std::vector<Candidate> Candidates(const Context& ctx) {
   std::vector<Candidate> out;
   // Past this point only passes keep the auction within its limit of calls.
   if (static_cast<int>(ctx.Calls.size()) >= MaxAuctionCalls - 3) {
-    out.push_back(Make(CallPass, {}, "no more bidding", Tag::Pass));
+    out.push_back(Make(CallPass, {}, Phrase::NoMoreBidding, Tag::Pass));
     return out;
   }
   if (!IsBid(ctx.State.LastBid)) {
@@ -178,13 +243,13 @@ std::vector<Candidate> Candidates(const Context& ctx) {
       } else {
         need.Test = [s](const HandFacts& h) { return h.LongestSuit() == s; };
       }
-      out.push_back(Make(c, need, "cheapest reply to a forcing bid"));
+      out.push_back(Make(c, need, Phrase::CheapestReplyToForcing));
     }
-    Candidate any = Make(ctx.Cheapest(NoTrump), {}, "cheapest reply to a forcing bid");
+    Candidate any = Make(ctx.Cheapest(NoTrump), {}, Phrase::CheapestReplyToForcing);
     any.Fallback = true;
     if (any.Call != CallNone) out.push_back(any);
   }
-  Candidate pass = Make(CallPass, {}, "nothing more to say", Tag::Pass);
+  Candidate pass = Make(CallPass, {}, Phrase::NothingMoreToSay, Tag::Pass);
   pass.Fallback = true;
   out.push_back(pass);
   return out;
@@ -201,10 +266,21 @@ const SystemParams& SideSystem(TSeat seat, const std::array<BidSystem, 2>& syste
   return SystemFor(systems[SideOf(seat) == NorthSouth ? 0 : 1]);
 }
 
+// A call no rule offers reads as natural: a suit bid shows four cards of its suit, as RecordCall
+// takes it.
+CallMeaning UnreadMeaning(TCallCode call) {
+  CallMeaning m;
+  m.Call = call;
+  m.Label = call == CallPass ? Phrase::Pass : Phrase::Natural;
+  if (IsBid(call) && CallStrain(call) != NoTrump) m.MinLength[CallStrain(call)] = 4;
+  return m;
+}
+
 // The auction read call by call: each call's meaning is the first candidate that offers it.
+// meanings, when given, receives the meaning of every call.
 Context ReadContext(TSeat dealer, TVulnerability vulnerability,
                     const std::vector<TCallCode>& auction, const std::array<BidSystem, 2>& systems,
-                    std::string* lastMeaning) {
+                    std::vector<CallMeaning>* meanings) {
   Context ctx;
   ctx.Dealer = dealer;
   ctx.Vul = vulnerability;
@@ -219,9 +295,8 @@ Context ReadContext(TSeat dealer, TVulnerability vulnerability,
         break;
       }
     }
-    if (lastMeaning != nullptr && i + 1 == auction.size()) {
-      *lastMeaning =
-          meaning ? rules::Describe(*meaning) : (auction[i] == CallPass ? "pass" : "natural");
+    if (meanings != nullptr) {
+      meanings->push_back(meaning ? rules::MeaningOf(*meaning) : UnreadMeaning(auction[i]));
     }
     rules::RecordCall(ctx, auction[i], meaning);
   }
@@ -236,7 +311,7 @@ BidDecision ChooseCall(const std::array<RankMask, 4>& hand, TSeat dealer,
                        TVulnerability vulnerability, const std::vector<TCallCode>& auction,
                        BidSystem system, const BiddingStyle& style, BidSystem opponentsSystem) {
   BidDecision decision;
-  decision.Explanation = "pass";
+  decision.Meaning = UnreadMeaning(CallPass);
   if (AuctionIsOver(auction) || static_cast<int>(auction.size()) >= MaxAuctionCalls) {
     return decision;
   }
@@ -261,7 +336,7 @@ BidDecision ChooseCall(const std::array<RankMask, 4>& hand, TSeat dealer,
   }
   if (chosen != nullptr) {
     decision.Call = chosen->Call;
-    decision.Explanation = rules::Describe(*chosen);
+    decision.Meaning = rules::MeaningOf(*chosen);
   }
   // Near misses a good player might also choose, closest first, then in the rules' order.
   std::vector<std::pair<int, const Candidate*>> near;
@@ -276,18 +351,26 @@ BidDecision ChooseCall(const std::array<RankMask, 4>& hand, TSeat dealer,
   std::stable_sort(near.begin(), near.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [miss, c] : near) {
-    decision.Alternatives.push_back({c->Call, rules::Describe(*c)});
+    decision.Alternatives.push_back({c->Call, rules::MeaningOf(*c)});
   }
   return decision;
+}
+
+std::vector<CallMeaning> ReadAuctionMeanings(TSeat dealer, TVulnerability vulnerability,
+                                             const std::vector<TCallCode>& auction,
+                                             BidSystem northSouth, BidSystem eastWest) {
+  std::vector<CallMeaning> meanings;
+  meanings.reserve(auction.size());
+  ReadContext(dealer, vulnerability, auction, {northSouth, eastWest}, &meanings);
+  return meanings;
 }
 
 std::string ExplainLastCall(TSeat dealer, TVulnerability vulnerability,
                             const std::vector<TCallCode>& auction, BidSystem northSouth,
                             BidSystem eastWest) {
   if (auction.empty()) return "";
-  std::string meaning;
-  ReadContext(dealer, vulnerability, auction, {northSouth, eastWest}, &meaning);
-  return meaning;
+  return EnglishMeaningText(
+      ReadAuctionMeanings(dealer, vulnerability, auction, northSouth, eastWest).back());
 }
 
 std::vector<TCallCode> BidDeal(const DealArray& deal, TSeat dealer, TVulnerability vulnerability,
@@ -304,4 +387,4 @@ std::vector<TCallCode> BidDeal(const DealArray& deal, TSeat dealer, TVulnerabili
   return auction;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane::bidding

@@ -3,9 +3,9 @@
 // through Blackwood, invitations, part-score competition, penalty doubles and sacrifices.
 #include <algorithm>
 
-#include "generate/bidding_rules.h"
+#include "bidding/engine/rules.h"
 
-namespace karvane::generate::rules {
+namespace karvane::bidding::rules {
 
 namespace {
 
@@ -97,7 +97,7 @@ void Overcalls(const Context& ctx, std::vector<Candidate>& out) {
     if (level == 1) {
       const int strong = std::max(15, ctx.Seats[ctx.LastBidder].Show.MinHcp + 1);
       Add(ctx, out,
-          Make(CallDouble, Points(strong - (balancing ? 2 : 0), 37), "penalty",
+          Make(CallDouble, Points(strong - (balancing ? 2 : 0), 37), Phrase::Penalty,
                Tag::PenaltyDouble));
     }
     for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
@@ -105,7 +105,7 @@ void Overcalls(const Context& ctx, std::vector<Candidate>& out) {
       r.MinLen[s] = IsMajor(s) ? 5 : 6;
       r.Test = [s](const HandFacts& h) { return h.LongestSuit() == s && h.GoodSuit(s); };
       const TCallCode c = ctx.Cheapest(s);
-      if (CallLevel(c) <= 3) Add(ctx, out, Make(c, r, "overcall"));
+      if (CallLevel(c) <= 3) Add(ctx, out, Make(c, r, Phrase::Overcall));
     }
     return;
   }
@@ -113,7 +113,7 @@ void Overcalls(const Context& ctx, std::vector<Candidate>& out) {
     Requirement r = balancing ? Points(11, 14) : Points(15, 18);
     r.Balanced = true;
     r.Test = [t](const HandFacts& h) { return h.Stopper(t); };
-    Add(ctx, out, Make(BidCode(1, NoTrump), r, "overcall, stopper in their suit"));
+    Add(ctx, out, Make(BidCode(1, NoTrump), r, Phrase::OvercallWithStopper));
   }
   for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
     if (theirs[s]) continue;
@@ -122,7 +122,7 @@ void Overcalls(const Context& ctx, std::vector<Candidate>& out) {
       Requirement r = Points(6 - ctx.PreemptBias, 10);
       r.MinLen[s] = 6;
       r.Test = [s](const HandFacts& h) { return h.LongestSuit() == s; };
-      Add(ctx, out, Make(jump, r, "weak jump overcall"));
+      Add(ctx, out, Make(jump, r, Phrase::WeakJumpOvercall));
     }
     const TCallCode c = ctx.Cheapest(s);
     if (c == CallNone) continue;
@@ -135,7 +135,7 @@ void Overcalls(const Context& ctx, std::vector<Candidate>& out) {
       return l == 1 ? (h.GoodSuit(s) || h.Hcp >= 10)
                     : (h.GoodSuit(s) && (h.Length[s] >= 6 || h.Hcp >= 12));
     };
-    Add(ctx, out, Make(c, r, "overcall"));
+    Add(ctx, out, Make(c, r, Phrase::Overcall));
   }
   if (natural && level <= 3) {
     Requirement r = Points((balancing ? 10 : 12) - ctx.OvercallBias + (level >= 3 ? 1 : 0), 37);
@@ -146,11 +146,11 @@ void Overcalls(const Context& ctx, std::vector<Candidate>& out) {
       }
       return true;
     };
-    Add(ctx, out, Make(CallDouble, r, "takeout double", Tag::TakeoutDouble, true));
+    Add(ctx, out, Make(CallDouble, r, Phrase::TakeoutDouble, Tag::TakeoutDouble, true));
     Add(ctx, out,
-        Make(CallDouble, Points(18, 37), "takeout double, strong", Tag::TakeoutDouble, true));
+        Make(CallDouble, Points(18, 37), Phrase::StrongTakeoutDouble, Tag::TakeoutDouble, true));
   }
-  out.push_back(Make(CallPass, Points(0, 17), "no overcall", Tag::Pass));
+  out.push_back(Make(CallPass, Points(0, 17), Phrase::NoOvercall, Tag::Pass));
 }
 
 void Advances(const Context& ctx, std::vector<Candidate>& out) {
@@ -164,7 +164,7 @@ void Advances(const Context& ctx, std::vector<Candidate>& out) {
       Requirement r = Points(8, 37);
       r.MinLen[t] = 5;
       r.Test = [t](const HandFacts& h) { return h.GoodSuit(t); };
-      out.push_back(Make(CallPass, r, "penalty pass"));
+      out.push_back(Make(CallPass, r, Phrase::PenaltyPass));
     }
     // The higher they pre-empt, the more partner's double promises and the less game needs.
     const int doubledLevel = t == NoTrump ? 1 : CallLevel(ctx.State.LastBid);
@@ -174,7 +174,7 @@ void Advances(const Context& ctx, std::vector<Candidate>& out) {
       Requirement r = Points(gameFrom, 37, ValueKind::WithShortness, s);
       r.MinLen[s] = 4;
       r.Test = [s, theirs](const HandFacts& h) { return BestUnbid(h, theirs) == s; };
-      Add(ctx, out, Make(BidCode(4, s), r, "to play"));
+      Add(ctx, out, Make(BidCode(4, s), r, Phrase::ToPlay));
     }
     Requirement nt3 = Points(13, 37);
     nt3.Test = [theirs](const HandFacts& h) {
@@ -183,30 +183,31 @@ void Advances(const Context& ctx, std::vector<Candidate>& out) {
       }
       return true;
     };
-    Add(ctx, out, Make(BidCode(3, NoTrump), nt3, "to play"));
+    Add(ctx, out, Make(BidCode(3, NoTrump), nt3, Phrase::ToPlay));
     for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
       if (theirs[s]) continue;
       Requirement jump = Points(9, 12);
       jump.MinLen[s] = 4;
       jump.Test = [s, theirs](const HandFacts& h) { return BestUnbid(h, theirs) == s; };
-      if (CallLevel(Jump(ctx, s)) <= 3) Add(ctx, out, Make(Jump(ctx, s), jump, "invitational"));
+      if (CallLevel(Jump(ctx, s)) <= 3)
+        Add(ctx, out, Make(Jump(ctx, s), jump, Phrase::Invitational));
     }
     const TCallCode nt = ctx.Cheapest(NoTrump);
     if (CallLevel(nt) == 1) {
       Requirement r = Points(6, 10);
       r.Test = [t](const HandFacts& h) { return t != NoTrump && h.Stopper(t); };
-      Add(ctx, out, Make(nt, r, "stopper in their suit"));
+      Add(ctx, out, Make(nt, r, Phrase::StopperInTheirSuit));
     }
     for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
       if (theirs[s]) continue;
       Requirement r = Points(free ? 6 : 0, 11);
       r.Test = [s, theirs](const HandFacts& h) { return BestUnbid(h, theirs) == s; };
-      Add(ctx, out, Make(ctx.Cheapest(s), r, "answers the double"));
+      Add(ctx, out, Make(ctx.Cheapest(s), r, Phrase::AnswersTheDouble));
     }
     return;
   }
   if (pard.LastTag == Tag::PenaltyDouble && ctx.RhoPassed()) {
-    out.push_back(Make(CallPass, {}, "leaves the double in", Tag::Pass));
+    out.push_back(Make(CallPass, {}, Phrase::LeavesTheDoubleIn, Tag::Pass));
     return;
   }
   if (IsBid(pard.LastCall) && CallStrain(pard.LastCall) != NoTrump) {
@@ -214,12 +215,12 @@ void Advances(const Context& ctx, std::vector<Candidate>& out) {
     // Eleven tricks in a minor need more than a major's game; a jump raise past the three
     // level would take the side beyond three no trump on an invitation.
     for (auto [lo, hi, call, label] :
-         {std::tuple{IsMajor(s) ? 13 : 16, 37, BidCode(IsMajor(s) ? 4 : 5, s), "raise to game"},
-          std::tuple{10, IsMajor(s) ? 12 : 15, Jump(ctx, s), "invitational raise"},
-          std::tuple{6, 9, ctx.Cheapest(s), "raise"}}) {
+         {std::tuple{IsMajor(s) ? 13 : 16, 37, BidCode(IsMajor(s) ? 4 : 5, s), Phrase::RaiseToGame},
+          std::tuple{10, IsMajor(s) ? 12 : 15, Jump(ctx, s), Phrase::InvitationalRaise},
+          std::tuple{6, 9, ctx.Cheapest(s), Phrase::Raise}}) {
       Requirement r = Points(lo, hi, ValueKind::WithShortness, s);
       r.MinLen[s] = 3;
-      const int top = label[0] == 'i' ? 3 : 5;
+      const int top = label == Phrase::InvitationalRaise ? 3 : 5;
       if (call != CallNone && CallLevel(call) <= top) Add(ctx, out, Make(call, r, label));
     }
     const TCallCode nt = ctx.Cheapest(NoTrump);
@@ -232,17 +233,17 @@ void Advances(const Context& ctx, std::vector<Candidate>& out) {
     if (CallLevel(nt) <= 2) {
       Requirement r = Points(CallLevel(nt) == 1 ? 8 : 11, CallLevel(nt) == 1 ? 11 : 13);
       r.Test = stops;
-      Add(ctx, out, Make(nt, r, "stopper in their suit"));
+      Add(ctx, out, Make(nt, r, Phrase::StopperInTheirSuit));
     }
     Requirement nt3 = Points(14, 37);
     nt3.Test = stops;
-    Add(ctx, out, Make(BidCode(3, NoTrump), nt3, "to play"));
+    Add(ctx, out, Make(BidCode(3, NoTrump), nt3, Phrase::ToPlay));
     for (TSuit u : {Spades, Hearts, Diamonds, Clubs}) {
       if (u == s || theirs[u]) continue;
       Requirement r = Points(10, 37);
       r.MinLen[u] = 5;
       r.Test = [u](const HandFacts& h) { return h.GoodSuit(u) && h.LongestSuit() == u; };
-      if (CallLevel(ctx.Cheapest(u)) <= 3) Add(ctx, out, Make(ctx.Cheapest(u), r, "new suit"));
+      if (CallLevel(ctx.Cheapest(u)) <= 3) Add(ctx, out, Make(ctx.Cheapest(u), r, Phrase::NewSuit));
     }
   }
 }
@@ -254,7 +255,7 @@ void ResponsesOverInterference(const Context& ctx, std::vector<Candidate>& out) 
   const bool five = ctx.Sys->FiveCardMajors;
   const int support = IsMajor(o) ? (five ? 3 : 4) : (o == Clubs && five ? 5 : 4);
   if (ctx.Calls.back() == CallDouble && ctx.LastBidder == ctx.Partner()) {
-    Add(ctx, out, Make(CallRedouble, Points(10, 37), "10+", Tag::Redouble));
+    Add(ctx, out, Make(CallRedouble, Points(10, 37), Phrase::ShowsValues, Tag::Redouble));
   }
   std::array<bool, 4> theirs = TheirSuits(ctx);
   const TStrain t = CallStrain(ctx.State.LastBid);
@@ -267,14 +268,14 @@ void ResponsesOverInterference(const Context& ctx, std::vector<Candidate>& out) 
     return true;
   };
   for (auto [lo, hi, call, label] :
-       {std::tuple{13, 37, BidCode(IsMajor(o) ? 4 : 3, IsMajor(o) ? o : NoTrump), "to play"},
-        std::tuple{10, 12, Jump(ctx, o), "invitational raise"},
-        std::tuple{6, 9, ctx.Cheapest(o), "raise"}}) {
+       {std::tuple{13, 37, BidCode(IsMajor(o) ? 4 : 3, IsMajor(o) ? o : NoTrump), Phrase::ToPlay},
+        std::tuple{10, 12, Jump(ctx, o), Phrase::InvitationalRaise},
+        std::tuple{6, 9, ctx.Cheapest(o), Phrase::Raise}}) {
     Requirement r = Points(lo, hi, ValueKind::WithShortness, o);
     r.MinLen[o] = support;
     // Three no trump with a minor fit needs their suit held; an invitation stays below game.
     if (CallStrain(call) == NoTrump) r.Test = stops;
-    const int top = label[0] == 'i' ? 3 : 4;
+    const int top = label == Phrase::InvitationalRaise ? 3 : 4;
     if (call != CallNone && CallLevel(call) <= top) Add(ctx, out, Make(call, r, label));
   }
   if (overcall && t != NoTrump && CallLevel(ctx.State.LastBid) <= 3) {
@@ -293,7 +294,7 @@ void ResponsesOverInterference(const Context& ctx, std::vector<Candidate>& out) 
       return false;
     };
     if (unbidMajors > 0) {
-      Add(ctx, out, Make(CallDouble, r, "negative double", Tag::NegativeDouble, true));
+      Add(ctx, out, Make(CallDouble, r, Phrase::NegativeDouble, Tag::NegativeDouble, true));
     }
   }
   for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
@@ -303,17 +304,17 @@ void ResponsesOverInterference(const Context& ctx, std::vector<Candidate>& out) 
     Requirement r = CallLevel(c) == 1 ? Points(6, 37) : Points(11, 37);
     r.MinLen[s] = CallLevel(c) == 1 ? 4 : 5;
     r.Test = [s](const HandFacts& h) { return h.Length[s] >= h.Length[h.LongestSuit()] - 1; };
-    Add(ctx, out, Make(c, r, "new suit", Tag::Natural, true));
+    Add(ctx, out, Make(c, r, Phrase::NewSuit, Tag::Natural, true));
   }
   const TCallCode nt = ctx.Cheapest(NoTrump);
   if (CallLevel(nt) <= 2) {
     Requirement r = CallLevel(nt) == 1 ? Points(8, 10) : Points(11, 12);
     r.Test = stops;
-    Add(ctx, out, Make(nt, r, "stopper in their suit"));
+    Add(ctx, out, Make(nt, r, Phrase::StopperInTheirSuit));
   }
   Requirement nt3 = Points(13, 37);
   nt3.Test = stops;
-  Add(ctx, out, Make(BidCode(3, NoTrump), nt3, "to play"));
+  Add(ctx, out, Make(BidCode(3, NoTrump), nt3, Phrase::ToPlay));
 }
 
 }  // namespace
@@ -340,7 +341,7 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
   const Shown p = pard.Show;
   if (ctx.RhoPassed() && (pard.LastTag == Tag::PenaltyDouble || pard.LastTag == Tag::Sacrifice ||
                           pard.LastTag == Tag::SlamDecision)) {
-    out.push_back(Make(CallPass, {}, "accepts partner's decision", Tag::Pass));
+    out.push_back(Make(CallPass, {}, Phrase::AcceptsPartnersDecision, Tag::Pass));
     return;
   }
   const int pExp = ExpectedHcp(p);
@@ -376,13 +377,13 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
       Requirement r = Points(33 - pExp, 37, ValueKind::WithShortness, static_cast<TSuit>(s));
       fitNeed(r, s);
       r.Test = strainTest(s);
-      Add(ctx, out, Make(BidCode(4, NoTrump), r, "Blackwood, asks for aces", Tag::Blackwood, true));
+      Add(ctx, out, Make(BidCode(4, NoTrump), r, Phrase::Blackwood, Tag::Blackwood, true));
     }
   }
   if (pard.Bids > 0) {
     Requirement r = Points(33 - pExp, 37);
     r.Test = strainTest(NoTrump);
-    Add(ctx, out, Make(BidCode(6, NoTrump), r, "to play"));
+    Add(ctx, out, Make(BidCode(6, NoTrump), r, Phrase::ToPlay));
   }
   // Games.
   for (int s : order) {
@@ -393,7 +394,7 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
     fitNeed(r, s);
     r.Test = strainTest(s);
     if (pard.Calls > 0 && !(ours && CallStrain(last) == s && CallLevel(last) >= level)) {
-      Add(ctx, out, Make(BidCode(level, s), r, "to play"));
+      Add(ctx, out, Make(BidCode(level, s), r, Phrase::ToPlay));
     }
   }
   // Invitations while partner's range still decides.
@@ -404,7 +405,7 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
       Requirement r = Points(23 - pExp, 24 - pExp, valueKind(s), static_cast<TSuit>(s % 4));
       fitNeed(r, s);
       r.Test = strainTest(s);
-      Add(ctx, out, Make(BidCode(level, s), r, "invitational"));
+      Add(ctx, out, Make(BidCode(level, s), r, Phrase::Invitational));
     }
   }
   if (!ours && IsBid(last)) {
@@ -428,7 +429,7 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
         const int trumps = t != NoTrump && h.Length[t] >= 4 && h.GoodSuit(t) ? 3 : 0;
         return h.Hcp + bias + pExp + trumps >= need;
       };
-      Add(ctx, out, Make(CallDouble, r, "penalty", Tag::PenaltyDouble));
+      Add(ctx, out, Make(CallDouble, r, Phrase::Penalty, Tag::PenaltyDouble));
     }
     // A cheap sacrifice over their game at favourable vulnerability.
     // Not over three no trump: it fails often enough that the sure loss is the worse bet.
@@ -448,7 +449,7 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
           const int tricks = fit - 1 - (h.Hcp + pExp < 16 ? 1 : 0);
           return fit >= 9 && (cl + 6) - tricks <= 3;
         };
-        Add(ctx, out, Make(c, r, "sacrifice", Tag::Sacrifice));
+        Add(ctx, out, Make(c, r, Phrase::Sacrifice, Tag::Sacrifice));
       }
     }
     // Part-score competition on a known fit, to the level of the trumps held.
@@ -461,23 +462,23 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
           Points(std::max(18 - pExp, 0), 37, ValueKind::WithShortness, static_cast<TSuit>(s));
       r.MinLen[s] = std::max(8 - p.MinLen[s], 0);
       r.Test = [s, p, cl](const HandFacts& h) { return h.Length[s] + p.MinLen[s] - 6 >= cl; };
-      Add(ctx, out, Make(c, r, "competes"));
+      Add(ctx, out, Make(c, r, Phrase::Competes));
     }
   } else if (ours && ctx.LastBidder == ctx.Partner()) {
     // Our part score: stay, or move to a better strain at a low level.
     Requirement stay;
     stay.Test = strainTest(CallStrain(last));
-    out.push_back(Make(CallPass, stay, "to play", Tag::Pass));
+    out.push_back(Make(CallPass, stay, Phrase::ToPlay, Tag::Pass));
     for (int s : order) {
       const TCallCode c = ctx.Cheapest(static_cast<TStrain>(s));
       if (c == CallNone || CallLevel(c) > 2 || s == CallStrain(last)) continue;
       Requirement r = Points(0, std::max(22 - pExp, 0), valueKind(s), static_cast<TSuit>(s % 4));
       fitNeed(r, s);
       r.Test = strainTest(s);
-      Add(ctx, out, Make(c, r, "to play"));
+      Add(ctx, out, Make(c, r, Phrase::ToPlay));
     }
   }
-  out.push_back(Make(CallPass, {}, "content", Tag::Pass));
+  out.push_back(Make(CallPass, {}, Phrase::Content, Tag::Pass));
 }
 
-}  // namespace karvane::generate::rules
+}  // namespace karvane::bidding::rules

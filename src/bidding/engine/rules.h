@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "bidding/engine/auction_rules.h"
+#include "bidding/engine/bid_system.h"
+#include "bidding/engine/call_meaning.h"
+#include "bidding/engine/hand_facts.h"
 #include "core/types.h"
-#include "generate/bidding_auction.h"
-#include "generate/bidding_hand.h"
-#include "generate/bidding_system.h"
 
-namespace karvane::generate::rules {
+namespace karvane::bidding::rules {
 
 // What a call means beyond its natural sense; replies are chosen by the partner's last tag.
 enum class Tag : std::uint8_t {
@@ -68,7 +69,7 @@ struct Requirement {
 struct Candidate {
   TCallCode Call = CallPass;
   Requirement Need;
-  std::string Label;  // "weak two", "takeout double"
+  Phrase Label = Phrase::None;  // "weak two", "takeout double"
   Tag Kind = Tag::Natural;
   bool Forcing = false;
   bool Fallback = false;  // acceptable with any hand when nothing above fits
@@ -131,13 +132,15 @@ int HandValue(const HandFacts& hand, const Requirement& need, int pointBias);
 bool Meets(const HandFacts& hand, const Requirement& need, int pointBias);
 // How far a hand misses a requirement (0 when it meets it): points and cards short.
 int Shortfall(const HandFacts& hand, const Requirement& need, int pointBias);
-std::string Describe(const Candidate& c);
+// What the candidate's call shows to the table: its requirement without the bidder's private
+// checks, its convention and whether it is alerted.
+CallMeaning MeaningOf(const Candidate& c);
 
 // Builders used by the rule files.
 Requirement Points(int min, int max, ValueKind kind = ValueKind::Hcp, TSuit trump = Spades);
-Candidate Make(TCallCode call, Requirement need, std::string label, Tag tag = Tag::Natural,
+Candidate Make(TCallCode call, Requirement need, Phrase label, Tag tag = Tag::Natural,
                bool forcing = false);
 // The middle of what partner may hold, for adding up the side's points.
 int ExpectedHcp(const Shown& s);
 
-}  // namespace karvane::generate::rules
+}  // namespace karvane::bidding::rules

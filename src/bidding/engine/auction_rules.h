@@ -8,7 +8,7 @@
 
 #include "core/types.h"
 
-namespace karvane::generate {
+namespace karvane::bidding {
 
 // An auction may hold at most this many calls; stored lines must fit in a fixed width.
 inline constexpr int MaxAuctionCalls = 25;
@@ -43,4 +43,4 @@ ContractResult FinalContract(const std::vector<TCallCode>& calls, TSeat dealer);
 // "1S,P,2H,P" form, as in the sequence files.
 std::string AuctionToText(const std::vector<TCallCode>& calls);
 
-}  // namespace karvane::generate
+}  // namespace karvane::bidding

@@ -1,8 +1,8 @@
-#include "generate/bidding_auction.h"
+#include "bidding/engine/auction_rules.h"
 
 #include "core/text_forms.h"
 
-namespace karvane::generate {
+namespace karvane::bidding {
 
 TSeat SeatOfCall(TSeat dealer, int index) { return static_cast<TSeat>((dealer + index) & 3); }
 
@@ -65,4 +65,4 @@ std::string AuctionToText(const std::vector<TCallCode>& calls) {
   return text;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane::bidding

@@ -4,15 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "bidding/engine/auction_rules.h"
+#include "bidding/engine/bidding_engine.h"
+#include "bidding/engine/hand_facts.h"
 #include "core/text_forms.h"
-#include "generate/bidding_auction.h"
-#include "generate/bidding_engine.h"
-#include "generate/bidding_hand.h"
-#include "generate/bidding_report.h"
-#include "generate/deal_generator.h"
-#include "generate/portable_random.h"
 
-namespace karvane::generate {
+namespace karvane::bidding {
 namespace {
 
 std::vector<TCallCode> Calls(const std::string& text) {
@@ -99,8 +96,8 @@ TEST_P(SensibleCalls, EngineChoosesTheBookCall) {
   const BidDecision d =
       ChooseCall(HoldingFromText(c.hand), c.dealer, 0, Calls(c.auction), c.system);
   EXPECT_EQ(CallToShortText(d.Call), c.call)
-      << c.hand << " after \"" << c.auction << "\": " << d.Explanation;
-  EXPECT_FALSE(d.Explanation.empty());
+      << c.hand << " after \"" << c.auction << "\": " << EnglishMeaningText(d.Meaning);
+  EXPECT_FALSE(EnglishMeaningText(d.Meaning).empty());
   for (const CallOption& alt : d.Alternatives) EXPECT_NE(alt.Call, d.Call);
 }
 
@@ -202,7 +199,8 @@ TEST(BiddingEngine, AlternativesCarryReasons) {
   const BidDecision d =
       ChooseCall(HoldingFromText("AKJ84.92.J72.962"), North, 0, {}, BidSystem::StdAmerican);
   ASSERT_FALSE(d.Alternatives.empty());
-  for (const CallOption& alt : d.Alternatives) EXPECT_FALSE(alt.Reason.empty());
+  for (const CallOption& alt : d.Alternatives)
+    EXPECT_FALSE(EnglishMeaningText(alt.Meaning).empty());
 }
 
 TEST(BiddingEngine, ExplainsTheLastCall) {
@@ -218,30 +216,6 @@ TEST(BiddingEngine, ExplainsTheLastCall) {
   EXPECT_EQ(
       ExplainLastCall(North, 0, Calls("2C,P,2D"), BidSystem::StdAmerican, BidSystem::StdAmerican),
       "waiting, forcing");
-}
-
-// Every seat bidding in every system, over many seeded deals and styles: every call legal, every
-// auction finished within its limit, and the same inputs always giving the same auction.
-TEST(BiddingEngine, RandomDealsGiveLegalFinishedRepeatableAuctions) {
-  PortableRandom random(20240601);
-  for (int board = 0; board < 300; ++board) {
-    const DealArray deal = RandomDeal(random);
-    const TSeat dealer = static_cast<TSeat>(random.Below(4));
-    const TVulnerability vul = static_cast<TVulnerability>(random.Below(4));
-    const BidSystem ns = AllBidSystems[board % 6];
-    const BidSystem ew = AllBidSystems[(board / 6) % 6];
-    std::array<BiddingStyle, 4> styles{};
-    for (auto& s : styles) s = BiddingStyle::Draw(random);
-    const std::vector<TCallCode> auction = BidDeal(deal, dealer, vul, {ns, ew}, styles);
-    ASSERT_TRUE(AuctionIsOver(auction)) << AuctionToText(auction);
-    ASSERT_LE(static_cast<int>(auction.size()), MaxAuctionCalls);
-    std::vector<TCallCode> prefix;
-    for (const TCallCode c : auction) {
-      ASSERT_TRUE(IsLegalCall(prefix, c)) << AuctionToText(prefix) << " then " << int(c);
-      prefix.push_back(c);
-    }
-    EXPECT_EQ(BidDeal(deal, dealer, vul, {ns, ew}, styles), auction);
-  }
 }
 
 TEST(BiddingEngine, SacrificesOnlyOverTheirSuitGameAtFavourable) {
@@ -270,40 +244,4 @@ TEST(BiddingEngine, FinishedOrFullAuctionGivesPass) {
 }
 
 }  // namespace
-}  // namespace karvane::generate
-
-namespace karvane::generate {
-namespace {
-
-TEST(BiddingReport, ImpScaleAtItsEdges) {
-  struct Case {
-    int points, imps;
-  };
-  for (const Case c : {Case{0, 0},
-                       {10, 0},
-                       {20, 1},
-                       {-20, -1},
-                       {49, 1},
-                       {50, 2},
-                       {420, 9},
-                       {430, 10},
-                       {-620, -12},
-                       {1430, 16},
-                       {4000, 24},
-                       {9000, 24}}) {
-    EXPECT_EQ(ImpsForDifference(c.points), c.imps) << c.points;
-  }
-}
-
-TEST(BiddingReport, NaiveBaselineOpensAndRaises) {
-  DealArray deal{};
-  deal[North] = HoldingFromText("AKJ84.K92.J2.K62");
-  deal[East] = HoldingFromText("Q2.QJ3.Q9876.Q43");
-  deal[South] = HoldingFromText("T95.8654.AK4.985");
-  deal[West] = HoldingFromText("763.AT7.T53.AJT7");
-  EXPECT_EQ(AuctionToText(NaiveAuction(deal, North)), "1S,P,2S,P,P,P");
-  EXPECT_EQ(AuctionToText(NaiveAuction(deal, East)), "P,P,P,1S,P,2S,P,P,P");
-}
-
-}  // namespace
-}  // namespace karvane::generate
+}  // namespace karvane::bidding

@@ -1,5 +1,5 @@
 // The six bidding systems as parameter sets of one natural engine, and the style that makes one
-// table of the field bid a little differently from the next.
+// table bid a little differently from the next.
 #pragma once
 
 #include <array>
@@ -8,9 +8,8 @@
 #include <string_view>
 
 #include "core/types.h"
-#include "generate/portable_random.h"
 
-namespace karvane::generate {
+namespace karvane::bidding {
 
 // Numbered as BidSystemNo in the options record (1, a system we hold no data for, is absent).
 enum class BidSystem : std::uint8_t {
@@ -51,9 +50,6 @@ struct BiddingStyle {
   int PointBias = 0;     // -1 .. +1, added to the hand's own count
   int PreemptBias = 0;   // -1 .. +1: +1 pre-empts with a point more and a card less
   int OvercallBias = 0;  // -1 .. +1: +1 overcalls a point lighter
-
-  // A style drawn evenly from the 27 combinations; the caller owns the seed.
-  static BiddingStyle Draw(PortableRandom& random);
 };
 
-}  // namespace karvane::generate
+}  // namespace karvane::bidding

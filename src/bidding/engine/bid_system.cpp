@@ -1,8 +1,8 @@
-#include "generate/bidding_system.h"
+#include "bidding/engine/bid_system.h"
 
 #include <stdexcept>
 
-namespace karvane::generate {
+namespace karvane::bidding {
 
 namespace {
 
@@ -100,12 +100,4 @@ const SystemParams& SystemFor(BidSystem system) {
   throw std::invalid_argument("SystemFor: unknown bidding system");
 }
 
-BiddingStyle BiddingStyle::Draw(PortableRandom& random) {
-  BiddingStyle style;
-  style.PointBias = static_cast<int>(random.Below(3)) - 1;
-  style.PreemptBias = static_cast<int>(random.Below(3)) - 1;
-  style.OvercallBias = static_cast<int>(random.Below(3)) - 1;
-  return style;
-}
-
-}  // namespace karvane::generate
+}  // namespace karvane::bidding
