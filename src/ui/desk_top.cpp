@@ -274,6 +274,8 @@ void TDeskTop::BuildScene() {
   LayoutScene();
   view_ = new SceneView(scene_, this);
   setCentralWidget(view_);
+  // Keys reach the scene's controls through the view.
+  view_->setFocus();
 }
 
 void TDeskTop::BuildMenus() {
