@@ -29,7 +29,7 @@ void MarkupCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   painter->setFont(font);
   const QVariant foreground = index.data(Qt::ForegroundRole);
   painter->setPen(foreground.isValid() ? foreground.value<QColor>() : QColor(Qt::black));
-  const std::string text = index.data(Qt::DisplayRole).toString().toLatin1().toStdString();
+  const std::string text = index.data(Qt::DisplayRole).toString().toStdString();
   const SuitTextStyle style = style_();
   const int width = SuitTextWidth(font, text, style);
   const CellPlacement place = placement_(index);
@@ -58,7 +58,7 @@ QSize MarkupCellDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
   const QVariant fontData = index.data(Qt::FontRole);
   const QFont font = fontData.isValid() ? fontData.value<QFont>() : option.font;
-  const std::string text = index.data(Qt::DisplayRole).toString().toLatin1().toStdString();
+  const std::string text = index.data(Qt::DisplayRole).toString().toStdString();
   const int width = SuitTextWidth(font, text, style_());
   const CellPlacement place = placement_(index);
   int needed = width + 2 * place.Offset + 4;

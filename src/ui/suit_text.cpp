@@ -7,6 +7,35 @@
 
 namespace karvane {
 
+namespace {
+
+bool IsUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t n = lead < 0x80         ? 1
+                          : (lead >> 5) == 6  ? 2
+                          : (lead >> 4) == 14 ? 3
+                          : (lead >> 3) == 30 ? 4
+                                              : 0;
+    if (n == 0 || i + n > text.size()) return false;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The table's texts are UTF-8, the results' and the report's Latin-1; a Latin-1 text with a
+// letter beyond ASCII is never valid UTF-8, so each is read as what it is.
+QString TextFromBytes(std::string_view text) {
+  const auto size = static_cast<qsizetype>(text.size());
+  return IsUtf8(text) ? QString::fromUtf8(text.data(), size)
+                      : QString::fromLatin1(text.data(), size);
+}
+
 QString GlyphText(unsigned char glyph) {
   switch (glyph) {
     case 167:
@@ -39,12 +68,16 @@ QString SuitSymbol(char letter, std::string_view suitFontName, int language) {
 
 QString MarkupToText(std::string_view text, std::string_view suitFontName, int language) {
   QString out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '~' && i + 1 < text.size()) {
-      out += SuitSymbol(text[++i], suitFontName, language);
-    } else {
-      out += QChar::fromLatin1(text[i]);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t tilde = text.find('~', start);
+    if (tilde == std::string_view::npos || tilde + 1 >= text.size()) {
+      out += TextFromBytes(text.substr(start));
+      break;
     }
+    out += TextFromBytes(text.substr(start, tilde - start));
+    out += SuitSymbol(text[tilde + 1], suitFontName, language);
+    start = tilde + 2;
   }
   return out;
 }
@@ -91,20 +124,13 @@ int SuitTextWidth(const QFont& font, std::string_view text, const SuitTextStyle&
     const std::size_t tilde = text.find('~', start);
     const std::string_view plain = text.substr(
         start, tilde == std::string_view::npos ? std::string_view::npos : tilde - start);
-    width += plainMetrics.horizontalAdvance(
-        QString::fromLatin1(plain.data(), static_cast<qsizetype>(plain.size())));
+    width += plainMetrics.horizontalAdvance(TextFromBytes(plain));
     if (tilde == std::string_view::npos || tilde + 1 >= text.size()) break;
     width += 1 + symbolMetrics.horizontalAdvance(
                      SuitSymbol(text[tilde + 1], style.SuitFontName, style.Language));
     start = tilde + 2;
   }
   return width;
-}
-
-std::string ToLatin1(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
-      .toLatin1()
-      .toStdString();
 }
 
 namespace {
@@ -121,7 +147,7 @@ int DrawMarkup(QPainter& painter, int x, int y, std::string_view text, const Sui
     const std::size_t tilde = text.find('~', start);
     const std::string_view plain = text.substr(
         start, tilde == std::string_view::npos ? std::string_view::npos : tilde - start);
-    const QString plainText = QString::fromLatin1(plain.data(), static_cast<int>(plain.size()));
+    const QString plainText = TextFromBytes(plain);
     if (draw) {
       painter.setFont(plainFont);
       painter.setPen(plainPen);

@@ -40,8 +40,8 @@ QFont FitSymbolFont(const QPainter& painter);
 QFont FitSymbolFont(const QFont& font);
 // The width DrawSuitTextKeepFont gives the text in this font on the screen.
 int SuitTextWidth(const QFont& font, std::string_view text, const SuitTextStyle& style);
-// The drawing functions read their texts as Latin-1 (every interface language fits in it); the
-// table's texts are UTF-8.
-std::string ToLatin1(std::string_view utf8);
+// Text bytes as characters: UTF-8 when they are valid UTF-8, else Latin-1. Every function here
+// reads its texts so.
+QString TextFromBytes(std::string_view text);
 
 }  // namespace karvane

@@ -76,3 +76,25 @@ TEST(ApplyColours, TagsPickSchemeColours) {
 
 }  // namespace
 }  // namespace karvane
+
+namespace karvane {
+namespace {
+
+// The table writes UTF-8, the results windows Latin-1; both must come out as the same letters.
+TEST(SuitText, TextsReadAsUtf8OrLatin1) {
+  const QString east = QString::fromUtf8("\xC3\x98st");  // "Øst"
+  EXPECT_EQ(TextFromBytes("\xC3\x98st"), east);
+  EXPECT_EQ(TextFromBytes("\xD8st"), east);
+  EXPECT_EQ(TextFromBytes(" \xE2\x80\x94\xE2\x80\x94"), QString::fromUtf8(" \u2014\u2014"));
+  EXPECT_EQ(MarkupToText("3~D by \xC3\x98st", "CCWRITER", 1),
+            QString("3") + QChar(0x2666) + " by " + east);
+  EXPECT_EQ(MarkupToText("3~D by \xD8st", "CCWRITER", 1),
+            QString("3") + QChar(0x2666) + " by " + east);
+  // The width follows the characters, not the bytes.
+  QFont font("DejaVu Sans");
+  font.setPixelSize(14);
+  EXPECT_EQ(SuitTextWidth(font, "\xC3\x98st", {}), SuitTextWidth(font, "\xD8st", {}));
+}
+
+}  // namespace
+}  // namespace karvane
