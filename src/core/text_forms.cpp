@@ -197,10 +197,10 @@ TCallCode TextToCall(std::string_view input) {
       return CallNone;
   }
   const int level = (t[0] >= '0' && t[0] <= '9') ? t[0] - '0' : 1;
-  const int code = 3 + strain + 5 * (level - 1);
-  // The stored auctions hold levels 1 to 7 only; a stray digit must not wrap the byte.
-  if (code < 0 || code > 255) return CallNone;
-  return static_cast<TCallCode>(code);
+  // Only levels 1 to 7 are bids: level 0 would land on the codes of pass, double and redouble,
+  // and 8 or 9 beyond the last bid.
+  if (level < 1 || level > 7) return CallNone;
+  return BidCode(level, strain);
 }
 
 std::string UpperCase(std::string_view s) {
