@@ -10,7 +10,7 @@ std::string BoardKey(int event, int session, int board) {
 }
 
 void BoardDatabase::LoadBoardDatabase(const ResourceSource& source, const MessageSink& sink) {
-  std::vector<std::string> lines;
+  ResourceLines lines;
   sink_ = sink;
   LoadTextResource(source, BoardDatabaseResource, lines, sink);
   ini_ = TIniFile(lines);
