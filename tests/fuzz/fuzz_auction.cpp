@@ -31,17 +31,29 @@ void CheckAuction(const Game& game) {
   FUZZ_CHECK(game.SeatToPlay == (game.Dealer + game.CallCount) % 4);
 }
 
+// Calls made without a message came from the stored lines, so the auction is still the start of
+// one: a call read from a token in another spelling would be recorded as a call no line holds.
+void CheckFollowed(Game& game, std::size_t messagesBefore, std::size_t messagesAfter) {
+  CheckAuction(game);
+  // A board without stored lines is never dealt.
+  if (messagesAfter != messagesBefore || game.BoardSequences.empty()) return;
+  const std::vector<std::string> followed = game.CurrentSequence;
+  FUZZ_CHECK(FindSequence(game, game.CallCount));
+  game.CurrentSequence = followed;
+}
+
 void BidBoard(Game& game, const std::string_view input, std::size_t& cursor) {
   std::vector<std::string> messages;
   const MessageSink sink = [&](const std::string& m) { messages.push_back(m); };
   ResetBids(game);
   BidToHuman(game, sink, {});
-  CheckAuction(game);
+  CheckFollowed(game, 0, messages.size());
   for (int turn = 0; turn < 40 && !AuctionIsOver(game); ++turn) {
     // A call of the input's choosing (any byte, so codes past 38 too), else the hint.
     const auto chosen = static_cast<TCallCode>(
         input.empty() ? CallNone : static_cast<unsigned char>(input[cursor++ % input.size()]) % 48);
     const int before = game.CallCount;
+    std::size_t said = messages.size();
     if (ProcessHumanCall(game, chosen, sink, {})) {
       FUZZ_CHECK(chosen <= LastBid);
       FUZZ_CHECK(game.CallsSoFar[before] == CallToShortText(chosen));
@@ -50,9 +62,10 @@ void BidBoard(Game& game, const std::string_view input, std::size_t& cursor) {
       ChooseComputerCall(game, sink);
       const TCallCode hint = game.CallToMake;
       FUZZ_CHECK(hint <= LastBid);
+      said = messages.size();
       if (!ProcessHumanCall(game, hint, sink, {})) break;  // nothing stored continues here
     }
-    CheckAuction(game);
+    CheckFollowed(game, said, messages.size());
   }
   for (const StoredLead& lead : StoredLeads(game, sink)) {
     const TRank rank = CardRank(lead.Card);
