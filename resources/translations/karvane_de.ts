@@ -1,0 +1,116 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en_US">
+<context>
+    <name>TableTexts</name>
+    <message>
+        <source>None</source>
+        <extracomment>Vulnerability on the board panel: nobody vulnerable</extracomment>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <extracomment>Vulnerability: North-South vulnerable</extracomment>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <extracomment>Vulnerability: East-West vulnerable</extracomment>
+        <translation>O-W</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <extracomment>Vulnerability: both sides vulnerable</extracomment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <extracomment>Declarer: shown in lower case in &quot;4S by North&quot; and as a column heading</extracomment>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Your score on this hand</source>
+        <translation>Ihr Ergebnis in diesem Spiel</translation>
+    </message>
+    <message>
+        <source>HCP</source>
+        <extracomment>High-card points, after a number (&quot;12 HCP&quot;)</extracomment>
+        <translation>FP</translation>
+    </message>
+    <message>
+        <source>Go to the &quot;Preferences&quot; screen and type in a New Player Name</source>
+        <translation>Gehen Sie zum Fenster „Einstellungen“ und geben Sie einen neuen Spielernamen ein</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <extracomment>The call, in the auction review</extracomment>
+        <translation>Passe</translation>
+    </message>
+    <message>
+        <source>Dbl</source>
+        <extracomment>Double, in the auction review (at most 6 characters)</extracomment>
+        <translation>Kontra</translation>
+    </message>
+    <message>
+        <source>ReDbl</source>
+        <extracomment>Redouble, in the auction review (at most 6 characters)</extracomment>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <extracomment>After the number of tricks taken (&quot;7 Tricks&quot;) and as a column heading</extracomment>
+        <translation>Stiche</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Switching to the first hand in Karvane</source>
+        <extracomment>After the last board of the finals</extracomment>
+        <translation>Wechsel zum ersten Spiel in Karvane</translation>
+    </message>
+    <message>
+        <source>Passed out</source>
+        <translation>Alle passen</translation>
+    </message>
+    <message>
+        <source>After lead of the</source>
+        <extracomment>Followed by the card led, e.g. &quot;After lead of the Q(hearts)&quot;</extracomment>
+        <translation>Nach Ausspiel von</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>The Karvane .HLP system is not availalbe.</source>
+        <extracomment>The refused guide menu item (the spelling of the English text is kept on purpose)</extracomment>
+        <translation>Das Hilfesystem von Karvane ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved.
+%1</source>
+        <extracomment>A failed save of the options file; %1 names the file and the reason (in English)</extracomment>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden.
+%1</translation>
+    </message>
+</context>
+</TS>
