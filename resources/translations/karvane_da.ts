@@ -113,4 +113,151 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>karvane::TSetupOptions</name>
+    <message>
+        <source>Red Checks</source>
+        <translation>Røde tern</translation>
+    </message>
+    <message>
+        <source>Blue Checks</source>
+        <translation>Blå tern</translation>
+    </message>
+    <message>
+        <source>Red Hatch</source>
+        <translation>Rød skravering</translation>
+    </message>
+    <message>
+        <source>Blue Hatch</source>
+        <translation>Blå skravering</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Roses</source>
+        <translation>Roser</translation>
+    </message>
+    <message>
+        <source>Leaves 1</source>
+        <translation>Blade 1</translation>
+    </message>
+    <message>
+        <source>Leaves 2</source>
+        <translation>Blade 2</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Fisk</translation>
+    </message>
+    <message>
+        <source>Conch</source>
+        <translation>Konkylie</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Beach</source>
+        <translation>Strand</translation>
+    </message>
+    <message>
+        <source>Sail Boat</source>
+        <translation>Sejlbåd</translation>
+    </message>
+    <message>
+        <source>Traffic Light</source>
+        <translation>Trafiklys</translation>
+    </message>
+    <message>
+        <source>Karvane - Preferences</source>
+        <translation>Karvane - Indstillinger</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Spillernavn</translation>
+    </message>
+    <message>
+        <source>Thinking Time</source>
+        <translation>Betænkningstid</translation>
+    </message>
+    <message>
+        <source>Longer time=better play</source>
+        <translation>Længere tid = bedre spil</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <extracomment>The short end of the thinking-time scroll bar</extracomment>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <extracomment>The long end of the thinking-time scroll bar</extracomment>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Screen Colors</source>
+        <translation>Skærmfarver</translation>
+    </message>
+    <message>
+        <source>Select foreground and background colors</source>
+        <translation>Vælg forgrunds- og baggrundsfarver</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <extracomment>The light colour scheme</extracomment>
+        <translation>Lyst</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <extracomment>The dark colour scheme</extracomment>
+        <translation>Mørkt</translation>
+    </message>
+    <message>
+        <source>Card Back</source>
+        <translation>Kortbagside</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <extracomment>The drop-down list of card back designs</extracomment>
+        <translation>Mønster</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farve</translation>
+    </message>
+    <message>
+        <source>Change color on back design,</source>
+        <translation>Skift farve på bagsidens mønster</translation>
+    </message>
+    <message>
+        <source>MP Scoring</source>
+        <translation>MP-beregning</translation>
+    </message>
+    <message>
+        <source>Select the desired scoring method for determining MPs</source>
+        <translation>Vælg hvordan matchpoint skal beregnes</translation>
+    </message>
+    <message>
+        <source>1, 0, -1 (W,Tie,L)</source>
+        <extracomment>Matchpoints for a win, a tie and a loss: keep the numbers, translate the letters</extracomment>
+        <translation>1, 0, -1 (V,U,T)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>This name cannot be used.
+%1</source>
+        <translation>Dette navn kan ikke bruges.
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -113,4 +113,151 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>karvane::TSetupOptions</name>
+    <message>
+        <source>Red Checks</source>
+        <translation>Rotes Karo</translation>
+    </message>
+    <message>
+        <source>Blue Checks</source>
+        <translation>Blaues Karo</translation>
+    </message>
+    <message>
+        <source>Red Hatch</source>
+        <translation>Rot schraffiert</translation>
+    </message>
+    <message>
+        <source>Blue Hatch</source>
+        <translation>Blau schraffiert</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Roboter</translation>
+    </message>
+    <message>
+        <source>Roses</source>
+        <translation>Rosen</translation>
+    </message>
+    <message>
+        <source>Leaves 1</source>
+        <translation>Blätter 1</translation>
+    </message>
+    <message>
+        <source>Leaves 2</source>
+        <translation>Blätter 2</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Fisch</translation>
+    </message>
+    <message>
+        <source>Conch</source>
+        <translation>Muschel</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Schloss</translation>
+    </message>
+    <message>
+        <source>Beach</source>
+        <translation>Strand</translation>
+    </message>
+    <message>
+        <source>Sail Boat</source>
+        <translation>Segelboot</translation>
+    </message>
+    <message>
+        <source>Traffic Light</source>
+        <translation>Ampel</translation>
+    </message>
+    <message>
+        <source>Karvane - Preferences</source>
+        <translation>Karvane - Einstellungen</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Spielername</translation>
+    </message>
+    <message>
+        <source>Thinking Time</source>
+        <translation>Bedenkzeit</translation>
+    </message>
+    <message>
+        <source>Longer time=better play</source>
+        <translation>Mehr Zeit = besseres Spiel</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <extracomment>The short end of the thinking-time scroll bar</extracomment>
+        <translation>Kurz</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <extracomment>The long end of the thinking-time scroll bar</extracomment>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Screen Colors</source>
+        <translation>Bildschirmfarben</translation>
+    </message>
+    <message>
+        <source>Select foreground and background colors</source>
+        <translation>Vorder- und Hintergrundfarben wählen</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <extracomment>The light colour scheme</extracomment>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <extracomment>The dark colour scheme</extracomment>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Card Back</source>
+        <translation>Kartenrücken</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <extracomment>The drop-down list of card back designs</extracomment>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Change color on back design,</source>
+        <translation>Farbe des Rückenmusters ändern</translation>
+    </message>
+    <message>
+        <source>MP Scoring</source>
+        <translation>MP-Wertung</translation>
+    </message>
+    <message>
+        <source>Select the desired scoring method for determining MPs</source>
+        <translation>Wählen Sie die Berechnung der Matchpunkte</translation>
+    </message>
+    <message>
+        <source>1, 0, -1 (W,Tie,L)</source>
+        <extracomment>Matchpoints for a win, a tie and a loss: keep the numbers, translate the letters</extracomment>
+        <translation>1, 0, -1 (G,U,V)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>This name cannot be used.
+%1</source>
+        <translation>Dieser Name kann nicht verwendet werden.
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -113,4 +113,151 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>karvane::TSetupOptions</name>
+    <message>
+        <source>Red Checks</source>
+        <translation>Red Checks</translation>
+    </message>
+    <message>
+        <source>Blue Checks</source>
+        <translation>Blue Checks</translation>
+    </message>
+    <message>
+        <source>Red Hatch</source>
+        <translation>Red Hatch</translation>
+    </message>
+    <message>
+        <source>Blue Hatch</source>
+        <translation>Blue Hatch</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Roses</source>
+        <translation>Roses</translation>
+    </message>
+    <message>
+        <source>Leaves 1</source>
+        <translation>Leaves 1</translation>
+    </message>
+    <message>
+        <source>Leaves 2</source>
+        <translation>Leaves 2</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Fish</translation>
+    </message>
+    <message>
+        <source>Conch</source>
+        <translation>Conch</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castle</translation>
+    </message>
+    <message>
+        <source>Beach</source>
+        <translation>Beach</translation>
+    </message>
+    <message>
+        <source>Sail Boat</source>
+        <translation>Sailing Boat</translation>
+    </message>
+    <message>
+        <source>Traffic Light</source>
+        <translation>Traffic Lights</translation>
+    </message>
+    <message>
+        <source>Karvane - Preferences</source>
+        <translation>Karvane - Preferences</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Player Name</translation>
+    </message>
+    <message>
+        <source>Thinking Time</source>
+        <translation>Thinking Time</translation>
+    </message>
+    <message>
+        <source>Longer time=better play</source>
+        <translation>Longer time=better play</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <extracomment>The short end of the thinking-time scroll bar</extracomment>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <extracomment>The long end of the thinking-time scroll bar</extracomment>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>Screen Colors</source>
+        <translation>Screen Colours</translation>
+    </message>
+    <message>
+        <source>Select foreground and background colors</source>
+        <translation>Select foreground and background colours</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <extracomment>The light colour scheme</extracomment>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <extracomment>The dark colour scheme</extracomment>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Card Back</source>
+        <translation>Card Back</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <extracomment>The drop-down list of card back designs</extracomment>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Change color on back design,</source>
+        <translation>Change colour on back design</translation>
+    </message>
+    <message>
+        <source>MP Scoring</source>
+        <translation>MP Scoring</translation>
+    </message>
+    <message>
+        <source>Select the desired scoring method for determining MPs</source>
+        <translation>Select the desired scoring method for determining MPs</translation>
+    </message>
+    <message>
+        <source>1, 0, -1 (W,Tie,L)</source>
+        <extracomment>Matchpoints for a win, a tie and a loss: keep the numbers, translate the letters</extracomment>
+        <translation>1, 0, -1 (W,Tie,L)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>This name cannot be used.
+%1</source>
+        <translation>This name cannot be used.
+%1</translation>
+    </message>
+</context>
 </TS>

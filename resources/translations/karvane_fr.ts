@@ -113,4 +113,151 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>karvane::TSetupOptions</name>
+    <message>
+        <source>Red Checks</source>
+        <translation>Damier rouge</translation>
+    </message>
+    <message>
+        <source>Blue Checks</source>
+        <translation>Damier bleu</translation>
+    </message>
+    <message>
+        <source>Red Hatch</source>
+        <translation>Hachures rouges</translation>
+    </message>
+    <message>
+        <source>Blue Hatch</source>
+        <translation>Hachures bleues</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Roses</source>
+        <translation>Roses</translation>
+    </message>
+    <message>
+        <source>Leaves 1</source>
+        <translation>Feuilles 1</translation>
+    </message>
+    <message>
+        <source>Leaves 2</source>
+        <translation>Feuilles 2</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Poisson</translation>
+    </message>
+    <message>
+        <source>Conch</source>
+        <translation>Conque</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Château</translation>
+    </message>
+    <message>
+        <source>Beach</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <source>Sail Boat</source>
+        <translation>Voilier</translation>
+    </message>
+    <message>
+        <source>Traffic Light</source>
+        <translation>Feu tricolore</translation>
+    </message>
+    <message>
+        <source>Karvane - Preferences</source>
+        <translation>Karvane - Préférences</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Thinking Time</source>
+        <translation>Temps de réflexion</translation>
+    </message>
+    <message>
+        <source>Longer time=better play</source>
+        <translation>Plus de temps = meilleur jeu</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <extracomment>The short end of the thinking-time scroll bar</extracomment>
+        <translation>Court</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <extracomment>The long end of the thinking-time scroll bar</extracomment>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>Screen Colors</source>
+        <translation>Couleurs de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Select foreground and background colors</source>
+        <translation>Choisir les couleurs de premier plan et de fond</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <extracomment>The light colour scheme</extracomment>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <extracomment>The dark colour scheme</extracomment>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Card Back</source>
+        <translation>Dos des cartes</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <extracomment>The drop-down list of card back designs</extracomment>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Change color on back design,</source>
+        <translation>Changer la couleur du motif du dos</translation>
+    </message>
+    <message>
+        <source>MP Scoring</source>
+        <translation>Calcul des points de match</translation>
+    </message>
+    <message>
+        <source>Select the desired scoring method for determining MPs</source>
+        <translation>Choisissez la méthode de calcul des points de match</translation>
+    </message>
+    <message>
+        <source>1, 0, -1 (W,Tie,L)</source>
+        <extracomment>Matchpoints for a win, a tie and a loss: keep the numbers, translate the letters</extracomment>
+        <translation>1, 0, -1 (G,É,P)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>This name cannot be used.
+%1</source>
+        <translation>Ce nom ne peut pas être utilisé.
+%1</translation>
+    </message>
+</context>
 </TS>

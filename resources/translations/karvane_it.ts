@@ -113,4 +113,151 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>karvane::TSetupOptions</name>
+    <message>
+        <source>Red Checks</source>
+        <translation>Scacchi rossi</translation>
+    </message>
+    <message>
+        <source>Blue Checks</source>
+        <translation>Scacchi blu</translation>
+    </message>
+    <message>
+        <source>Red Hatch</source>
+        <translation>Tratteggio rosso</translation>
+    </message>
+    <message>
+        <source>Blue Hatch</source>
+        <translation>Tratteggio blu</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Roses</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Leaves 1</source>
+        <translation>Foglie 1</translation>
+    </message>
+    <message>
+        <source>Leaves 2</source>
+        <translation>Foglie 2</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Pesce</translation>
+    </message>
+    <message>
+        <source>Conch</source>
+        <translation>Conchiglia</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castello</translation>
+    </message>
+    <message>
+        <source>Beach</source>
+        <translation>Spiaggia</translation>
+    </message>
+    <message>
+        <source>Sail Boat</source>
+        <translation>Barca a vela</translation>
+    </message>
+    <message>
+        <source>Traffic Light</source>
+        <translation>Semaforo</translation>
+    </message>
+    <message>
+        <source>Karvane - Preferences</source>
+        <translation>Karvane - Preferenze</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Nome del giocatore</translation>
+    </message>
+    <message>
+        <source>Thinking Time</source>
+        <translation>Tempo di riflessione</translation>
+    </message>
+    <message>
+        <source>Longer time=better play</source>
+        <translation>Più tempo = gioco migliore</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <extracomment>The short end of the thinking-time scroll bar</extracomment>
+        <translation>Breve</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <extracomment>The long end of the thinking-time scroll bar</extracomment>
+        <translation>Lungo</translation>
+    </message>
+    <message>
+        <source>Screen Colors</source>
+        <translation>Colori dello schermo</translation>
+    </message>
+    <message>
+        <source>Select foreground and background colors</source>
+        <translation>Scegli i colori di primo piano e di sfondo</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <extracomment>The light colour scheme</extracomment>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <extracomment>The dark colour scheme</extracomment>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Card Back</source>
+        <translation>Dorso delle carte</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <extracomment>The drop-down list of card back designs</extracomment>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Change color on back design,</source>
+        <translation>Cambia il colore del disegno del dorso</translation>
+    </message>
+    <message>
+        <source>MP Scoring</source>
+        <translation>Calcolo dei MP</translation>
+    </message>
+    <message>
+        <source>Select the desired scoring method for determining MPs</source>
+        <translation>Scegli il metodo di calcolo dei match point</translation>
+    </message>
+    <message>
+        <source>1, 0, -1 (W,Tie,L)</source>
+        <extracomment>Matchpoints for a win, a tie and a loss: keep the numbers, translate the letters</extracomment>
+        <translation>1, 0, -1 (V,P,S)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>This name cannot be used.
+%1</source>
+        <translation>Questo nome non può essere usato.
+%1</translation>
+    </message>
+</context>
 </TS>

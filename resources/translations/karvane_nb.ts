@@ -113,4 +113,151 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>karvane::TSetupOptions</name>
+    <message>
+        <source>Red Checks</source>
+        <translation>Røde ruter</translation>
+    </message>
+    <message>
+        <source>Blue Checks</source>
+        <translation>Blå ruter</translation>
+    </message>
+    <message>
+        <source>Red Hatch</source>
+        <translation>Rød skravering</translation>
+    </message>
+    <message>
+        <source>Blue Hatch</source>
+        <translation>Blå skravering</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Roses</source>
+        <translation>Roser</translation>
+    </message>
+    <message>
+        <source>Leaves 1</source>
+        <translation>Blader 1</translation>
+    </message>
+    <message>
+        <source>Leaves 2</source>
+        <translation>Blader 2</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Fisk</translation>
+    </message>
+    <message>
+        <source>Conch</source>
+        <translation>Konkylie</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Slott</translation>
+    </message>
+    <message>
+        <source>Beach</source>
+        <translation>Strand</translation>
+    </message>
+    <message>
+        <source>Sail Boat</source>
+        <translation>Seilbåt</translation>
+    </message>
+    <message>
+        <source>Traffic Light</source>
+        <translation>Trafikklys</translation>
+    </message>
+    <message>
+        <source>Karvane - Preferences</source>
+        <translation>Karvane - Innstillinger</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Spillernavn</translation>
+    </message>
+    <message>
+        <source>Thinking Time</source>
+        <translation>Tenketid</translation>
+    </message>
+    <message>
+        <source>Longer time=better play</source>
+        <translation>Lengre tid = bedre spill</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <extracomment>The short end of the thinking-time scroll bar</extracomment>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <extracomment>The long end of the thinking-time scroll bar</extracomment>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Screen Colors</source>
+        <translation>Skjermfarger</translation>
+    </message>
+    <message>
+        <source>Select foreground and background colors</source>
+        <translation>Velg forgrunns- og bakgrunnsfarger</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <extracomment>The light colour scheme</extracomment>
+        <translation>Lyst</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <extracomment>The dark colour scheme</extracomment>
+        <translation>Mørkt</translation>
+    </message>
+    <message>
+        <source>Card Back</source>
+        <translation>Kortbakside</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <extracomment>The drop-down list of card back designs</extracomment>
+        <translation>Mønster</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farge</translation>
+    </message>
+    <message>
+        <source>Change color on back design,</source>
+        <translation>Endre farge på baksidens mønster</translation>
+    </message>
+    <message>
+        <source>MP Scoring</source>
+        <translation>MP-beregning</translation>
+    </message>
+    <message>
+        <source>Select the desired scoring method for determining MPs</source>
+        <translation>Velg hvordan matchpoeng skal beregnes</translation>
+    </message>
+    <message>
+        <source>1, 0, -1 (W,Tie,L)</source>
+        <extracomment>Matchpoints for a win, a tie and a loss: keep the numbers, translate the letters</extracomment>
+        <translation>1, 0, -1 (V,U,T)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>This name cannot be used.
+%1</source>
+        <translation>Dette navnet kan ikke brukes.
+%1</translation>
+    </message>
+</context>
 </TS>

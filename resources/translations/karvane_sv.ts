@@ -113,4 +113,151 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>karvane::TSetupOptions</name>
+    <message>
+        <source>Red Checks</source>
+        <translation>Röda rutor</translation>
+    </message>
+    <message>
+        <source>Blue Checks</source>
+        <translation>Blå rutor</translation>
+    </message>
+    <message>
+        <source>Red Hatch</source>
+        <translation>Röd skraffering</translation>
+    </message>
+    <message>
+        <source>Blue Hatch</source>
+        <translation>Blå skraffering</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Roses</source>
+        <translation>Rosor</translation>
+    </message>
+    <message>
+        <source>Leaves 1</source>
+        <translation>Löv 1</translation>
+    </message>
+    <message>
+        <source>Leaves 2</source>
+        <translation>Löv 2</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Fisk</translation>
+    </message>
+    <message>
+        <source>Conch</source>
+        <translation>Snäcka</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Slott</translation>
+    </message>
+    <message>
+        <source>Beach</source>
+        <translation>Strand</translation>
+    </message>
+    <message>
+        <source>Sail Boat</source>
+        <translation>Segelbåt</translation>
+    </message>
+    <message>
+        <source>Traffic Light</source>
+        <translation>Trafikljus</translation>
+    </message>
+    <message>
+        <source>Karvane - Preferences</source>
+        <translation>Karvane - Inställningar</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Spelarnamn</translation>
+    </message>
+    <message>
+        <source>Thinking Time</source>
+        <translation>Betänketid</translation>
+    </message>
+    <message>
+        <source>Longer time=better play</source>
+        <translation>Längre tid = bättre spel</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <extracomment>The short end of the thinking-time scroll bar</extracomment>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <extracomment>The long end of the thinking-time scroll bar</extracomment>
+        <translation>Lång</translation>
+    </message>
+    <message>
+        <source>Screen Colors</source>
+        <translation>Skärmfärger</translation>
+    </message>
+    <message>
+        <source>Select foreground and background colors</source>
+        <translation>Välj förgrunds- och bakgrundsfärger</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <extracomment>The light colour scheme</extracomment>
+        <translation>Ljust</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <extracomment>The dark colour scheme</extracomment>
+        <translation>Mörkt</translation>
+    </message>
+    <message>
+        <source>Card Back</source>
+        <translation>Kortbaksida</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <extracomment>The drop-down list of card back designs</extracomment>
+        <translation>Mönster</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>Change color on back design,</source>
+        <translation>Ändra färg på baksidans mönster</translation>
+    </message>
+    <message>
+        <source>MP Scoring</source>
+        <translation>MP-beräkning</translation>
+    </message>
+    <message>
+        <source>Select the desired scoring method for determining MPs</source>
+        <translation>Välj hur matchpoäng ska beräknas</translation>
+    </message>
+    <message>
+        <source>1, 0, -1 (W,Tie,L)</source>
+        <extracomment>Matchpoints for a win, a tie and a loss: keep the numbers, translate the letters</extracomment>
+        <translation>1, 0, -1 (V,O,F)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>This name cannot be used.
+%1</source>
+        <translation>Det här namnet kan inte användas.
+%1</translation>
+    </message>
+</context>
 </TS>

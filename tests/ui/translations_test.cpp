@@ -97,7 +97,9 @@ TEST(Translations, EveryLanguageFileIsFinished) {
 std::set<QString> TextsOfTheSources(QString& error) {
   QTemporaryDir dir;
   const QString out = dir.filePath("sources.ts");
-  QStringList args = {"-source-language", "en_US", "-locations", "none", "-no-obsolete", "-silent"};
+  // The include folder lets the tool see which namespace a class is in: the context of its texts.
+  QStringList args = {"-source-language", "en_US",   "-locations", "none",
+                      "-no-obsolete",     "-silent", "-I",         KARVANE_TEXT_INCLUDE_DIR};
   args << QString(KARVANE_TEXT_SOURCE_DIRS).split('|', Qt::SkipEmptyParts);
   args << "-ts" << out;
   QProcess lupdate;
