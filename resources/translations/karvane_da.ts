@@ -114,6 +114,70 @@
     </message>
 </context>
 <context>
+    <name>karvane::TAboutBox</name>
+    <message>
+        <source>About Karvane</source>
+        <translation>Om Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Duplicate bridge practice against a field of 20 tables</source>
+        <translation>Duplikatbridgetræning mod et felt på 20 borde</translation>
+    </message>
+    <message>
+        <source>Made by the Karvane developers</source>
+        <translation>Lavet af Karvane-udviklerne</translation>
+    </message>
+    <message>
+        <source>Karvane uses these libraries under their licenses:</source>
+        <translation>Karvane bruger disse biblioteker under deres licenser:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::THelpForm</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The title of the user-guide window: the program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Udskriv</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>Printeren meldte en fejl.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <translation>Filen &quot;%1&quot; kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>The guide could not be printed.</source>
+        <translation>Vejledningen kunne ikke udskrives.</translation>
+    </message>
+</context>
+<context>
     <name>karvane::TSetupOptions</name>
     <message>
         <source>Red Checks</source>
@@ -258,6 +322,30 @@
 %1</source>
         <translation>Dette navn kan ikke bruges.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TSplashScreen</name>
+    <message>
+        <source>Welcome to Karvane</source>
+        <translation>Velkommen til Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>Duplicate bridge practice against a field of 20 tables</source>
+        <translation>Duplikatbridgetræning mod et felt på 20 borde</translation>
+    </message>
+    <message>
+        <source>Made by the Karvane developers</source>
+        <translation>Lavet af Karvane-udviklerne</translation>
+    </message>
+    <message>
+        <source>. . .  loading files</source>
+        <translation>. . .  indlæser filer</translation>
     </message>
 </context>
 </TS>

@@ -114,6 +114,70 @@
     </message>
 </context>
 <context>
+    <name>karvane::TAboutBox</name>
+    <message>
+        <source>About Karvane</source>
+        <translation>Über Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Duplicate bridge practice against a field of 20 tables</source>
+        <translation>Duplicate-Bridge-Training gegen ein Feld von 20 Tischen</translation>
+    </message>
+    <message>
+        <source>Made by the Karvane developers</source>
+        <translation>Entwickelt von den Karvane-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Karvane uses these libraries under their licenses:</source>
+        <translation>Karvane verwendet diese Bibliotheken unter ihren Lizenzen:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::THelpForm</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The title of the user-guide window: the program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The guide could not be printed.</source>
+        <translation>Die Anleitung konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
     <name>karvane::TSetupOptions</name>
     <message>
         <source>Red Checks</source>
@@ -258,6 +322,30 @@
 %1</source>
         <translation>Dieser Name kann nicht verwendet werden.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TSplashScreen</name>
+    <message>
+        <source>Welcome to Karvane</source>
+        <translation>Willkommen bei Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>Duplicate bridge practice against a field of 20 tables</source>
+        <translation>Duplicate-Bridge-Training gegen ein Feld von 20 Tischen</translation>
+    </message>
+    <message>
+        <source>Made by the Karvane developers</source>
+        <translation>Entwickelt von den Karvane-Entwicklern</translation>
+    </message>
+    <message>
+        <source>. . .  loading files</source>
+        <translation>. . .  Dateien werden geladen</translation>
     </message>
 </context>
 </TS>

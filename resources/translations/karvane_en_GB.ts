@@ -114,6 +114,70 @@
     </message>
 </context>
 <context>
+    <name>karvane::TAboutBox</name>
+    <message>
+        <source>About Karvane</source>
+        <translation>About Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Duplicate bridge practice against a field of 20 tables</source>
+        <translation>Duplicate bridge practice against a field of 20 tables</translation>
+    </message>
+    <message>
+        <source>Made by the Karvane developers</source>
+        <translation>Made by the Karvane developers</translation>
+    </message>
+    <message>
+        <source>Karvane uses these libraries under their licenses:</source>
+        <translation>Karvane uses these libraries under their licences:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::THelpForm</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The title of the user-guide window: the program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>The printer reported an error.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <translation>The file &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
+        <source>The guide could not be printed.</source>
+        <translation>The guide could not be printed.</translation>
+    </message>
+</context>
+<context>
     <name>karvane::TSetupOptions</name>
     <message>
         <source>Red Checks</source>
@@ -258,6 +322,30 @@
 %1</source>
         <translation>This name cannot be used.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TSplashScreen</name>
+    <message>
+        <source>Welcome to Karvane</source>
+        <translation>Welcome to Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>Duplicate bridge practice against a field of 20 tables</source>
+        <translation>Duplicate bridge practice against a field of 20 tables</translation>
+    </message>
+    <message>
+        <source>Made by the Karvane developers</source>
+        <translation>Made by the Karvane developers</translation>
+    </message>
+    <message>
+        <source>. . .  loading files</source>
+        <translation>. . .  loading files</translation>
     </message>
 </context>
 </TS>

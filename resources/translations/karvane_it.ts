@@ -114,6 +114,70 @@
     </message>
 </context>
 <context>
+    <name>karvane::TAboutBox</name>
+    <message>
+        <source>About Karvane</source>
+        <translation>Informazioni su Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Duplicate bridge practice against a field of 20 tables</source>
+        <translation>Allenamento al bridge duplicato contro un campo di 20 tavoli</translation>
+    </message>
+    <message>
+        <source>Made by the Karvane developers</source>
+        <translation>Realizzato dagli sviluppatori di Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane uses these libraries under their licenses:</source>
+        <translation>Karvane usa queste librerie secondo le loro licenze:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::THelpForm</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The title of the user-guide window: the program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>La stampante ha segnalato un errore.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <translation>Non è stato possibile scrivere il file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The guide could not be printed.</source>
+        <translation>Non è stato possibile stampare la guida.</translation>
+    </message>
+</context>
+<context>
     <name>karvane::TSetupOptions</name>
     <message>
         <source>Red Checks</source>
@@ -258,6 +322,30 @@
 %1</source>
         <translation>Questo nome non può essere usato.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TSplashScreen</name>
+    <message>
+        <source>Welcome to Karvane</source>
+        <translation>Benvenuto in Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>Duplicate bridge practice against a field of 20 tables</source>
+        <translation>Allenamento al bridge duplicato contro un campo di 20 tavoli</translation>
+    </message>
+    <message>
+        <source>Made by the Karvane developers</source>
+        <translation>Realizzato dagli sviluppatori di Karvane</translation>
+    </message>
+    <message>
+        <source>. . .  loading files</source>
+        <translation>. . .  caricamento dei file</translation>
     </message>
 </context>
 </TS>

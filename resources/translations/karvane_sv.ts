@@ -114,6 +114,70 @@
     </message>
 </context>
 <context>
+    <name>karvane::TAboutBox</name>
+    <message>
+        <source>About Karvane</source>
+        <translation>Om Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Duplicate bridge practice against a field of 20 tables</source>
+        <translation>Träning i tävlingsbridge mot ett fält på 20 bord</translation>
+    </message>
+    <message>
+        <source>Made by the Karvane developers</source>
+        <translation>Gjord av Karvane-utvecklarna</translation>
+    </message>
+    <message>
+        <source>Karvane uses these libraries under their licenses:</source>
+        <translation>Karvane använder dessa bibliotek under deras licenser:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::THelpForm</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The title of the user-guide window: the program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Skriv ut</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>Skrivaren rapporterade ett fel.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <translation>Filen &quot;%1&quot; kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>The guide could not be printed.</source>
+        <translation>Handledningen kunde inte skrivas ut.</translation>
+    </message>
+</context>
+<context>
     <name>karvane::TSetupOptions</name>
     <message>
         <source>Red Checks</source>
@@ -258,6 +322,30 @@
 %1</source>
         <translation>Det här namnet kan inte användas.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TSplashScreen</name>
+    <message>
+        <source>Welcome to Karvane</source>
+        <translation>Välkommen till Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>Duplicate bridge practice against a field of 20 tables</source>
+        <translation>Träning i tävlingsbridge mot ett fält på 20 bord</translation>
+    </message>
+    <message>
+        <source>Made by the Karvane developers</source>
+        <translation>Gjord av Karvane-utvecklarna</translation>
+    </message>
+    <message>
+        <source>. . .  loading files</source>
+        <translation>. . .  läser in filer</translation>
     </message>
 </context>
 </TS>

@@ -10,9 +10,12 @@
 #include <map>
 #include <memory>
 
+#include "ui/about_box.h"
 #include "ui/card_deck.h"
+#include "ui/help_form.h"
 #include "ui/language.h"
 #include "ui/setup_options.h"
+#include "ui/splash_screen.h"
 #include "ui/test_app.h"
 
 namespace karvane {
@@ -102,9 +105,12 @@ Options& TestOptions() {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowLanguages,
-    testing::Values(WindowCase{
-        "Preferences", [] { return std::make_unique<TSetupOptions>(TestOptions(), Deck()); },
-        true}),
+    testing::Values(
+        WindowCase{"Preferences",
+                   [] { return std::make_unique<TSetupOptions>(TestOptions(), Deck()); }, true},
+        WindowCase{"Splash", [] { return std::make_unique<TSplashScreen>(); }, false},
+        WindowCase{"About", [] { return std::make_unique<TAboutBox>(); }, true},
+        WindowCase{"Guide", [] { return std::make_unique<THelpForm>(); }, false}),
     [](const testing::TestParamInfo<WindowCase>& info) { return info.param.Name; });
 
 }  // namespace
