@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "core/colours.h"
+#include "core/resources.h"
 #include "ui/qt_colours.h"
 
 namespace karvane {
@@ -25,6 +26,13 @@ void Fill(QWidget* widget, const QColor& colour) {
 }  // namespace
 
 QString ProgramVersion() { return QStringLiteral(KARVANE_VERSION); }
+
+QIcon ProgramIcon() {
+  QPixmap picture;
+  if (const auto bytes = EmbeddedResources().Find("karvane"))
+    picture.loadFromData(bytes->data(), static_cast<uint>(bytes->size()), "PNG");
+  return picture.isNull() ? QIcon() : QIcon(picture);
+}
 
 std::vector<ShippedLibrary> ShippedLibraries() {
   std::vector<ShippedLibrary> libraries;
@@ -80,6 +88,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   libraries_->setTextFormat(Qt::RichText);
   libraries_->setOpenExternalLinks(true);
   libraries_->setAlignment(Qt::AlignCenter);
+  auto* icon = new QLabel(raised);
+  icon->setObjectName(QStringLiteral("Icon"));
+  icon->setPixmap(ProgramIcon().pixmap(64, 64));
+  icon->setAlignment(Qt::AlignCenter);
+  inner->addWidget(icon);
   inner->addWidget(name_);
   inner->addWidget(version_);
   inner->addWidget(credits_);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 #include <QString>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace karvane {
 
 // The version of this build ("0.1").
 QString ProgramVersion();
+
+// The program's icon, compiled in (the same picture the installation puts into the icon theme).
+QIcon ProgramIcon();
 
 struct ShippedLibrary {
   QString Name;     // with its version where the library reports one

@@ -55,6 +55,8 @@ TEST(About, ShowsTheBuildsVersionAndTheLibrariesWithTheirLicences) {
   }
   EXPECT_TRUE(libraries.contains("Qt " + QString(qVersion())));
   EXPECT_TRUE(libraries.contains("LGPL v3"));
+  EXPECT_FALSE(ProgramIcon().isNull());
+  EXPECT_EQ(about.findChild<QLabel*>("Icon")->pixmap().size(), QSize(64, 64));
   about.findChild<QPushButton*>("OKBtn")->click();
   EXPECT_FALSE(about.isVisible());
   EXPECT_EQ(about.result(), QDialog::Accepted);
