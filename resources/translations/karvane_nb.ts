@@ -112,6 +112,71 @@
         <translation>Innstillingene dine kunne ikke lagres.
 %1</translation>
     </message>
+    <message>
+        <source>Match Points</source>
+        <extracomment>Score pad: the matchpoints of the board</extracomment>
+        <translation>Matchpoeng</translation>
+    </message>
+    <message>
+        <source>MPs in this Session</source>
+        <extracomment>Score pad: the matchpoint sum of the session so far</extracomment>
+        <translation>MP i denne runden</translation>
+    </message>
+    <message>
+        <source>Pct this Session</source>
+        <extracomment>Score pad: the percentage of the session so far</extracomment>
+        <translation>Prosent i denne runden</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Column heading of the field&apos;s results: the number of tables with that result (short)</extracomment>
+        <translation>Antall</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <extracomment>Column heading of the field&apos;s results</extracomment>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Qualification</source>
+        <extracomment>The first event of the tournament</extracomment>
+        <translation>Kvalifisering</translation>
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <extracomment>The second event of the tournament</extracomment>
+        <translation>Semifinale</translation>
+    </message>
+    <message>
+        <source>Finals</source>
+        <extracomment>The last event of the tournament</extracomment>
+        <translation>Finale</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>Session letter: keep as it is unless your language writes it differently</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>Session letter</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <extracomment>Session letter</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>Session letter</extracomment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Danish Plus being used</source>
+        <extracomment>Shown when a bidding system that is not available is chosen; keep the system&apos;s name</extracomment>
+        <translation>Danish Plus brukes</translation>
+    </message>
 </context>
 <context>
     <name>karvane::TAboutBox</name>

@@ -52,8 +52,8 @@ THelpForm::THelpForm(QWidget* parent)
                                         tr("PDF files (*.pdf)"));
   };
   prompts_.ShowMessage = [this](const QString& text, bool warning) {
-    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, TableText("Karvane"),
-                    text, QMessageBox::Ok, this);
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information,
+                    TranslatedTableText("Karvane"), text, QMessageBox::Ok, this);
     box.exec();
   };
 
@@ -129,7 +129,7 @@ void THelpForm::FormShow() {
 bool THelpForm::ShowGuide(const QString& helpFile) {
   helpFile_ = helpFile;
   if (!GuideText(*guides_, helpFile_)) {
-    prompts_.ShowMessage(TableText("The Karvane .HLP system is not availalbe."), false);
+    prompts_.ShowMessage(TranslatedTableText("The Karvane .HLP system is not availalbe."), false);
     return false;
   }
   exec();

@@ -64,8 +64,8 @@ TSetupOptions::TSetupOptions(Options& options, CardDeck& deck, QWidget* parent)
     return chosen;
   };
   showMessage_ = [this](const QString& text, bool warning) {
-    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, TableText("Karvane"),
-                    text, QMessageBox::Ok, this);
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information,
+                    TranslatedTableText("Karvane"), text, QMessageBox::Ok, this);
     box.exec();
   };
 
@@ -358,8 +358,9 @@ void TSetupOptions::Recolour() {
 void TSetupOptions::OKBtnClick() {
   const QString typed = newPlayer_->text().trimmed();
   if (typed.isEmpty()) {
-    showMessage_(TableText("Go to the \"Preferences\" screen and type in a New Player Name"),
-                 false);
+    showMessage_(
+        TranslatedTableText("Go to the \"Preferences\" screen and type in a New Player Name"),
+        false);
     newPlayer_->setFocus();
     return;
   }
@@ -377,9 +378,9 @@ void TSetupOptions::OKBtnClick() {
   record.SetPlayerName(named.PlayerName());
   // The choices hold for this run even when the file cannot be written; the user is told.
   if (const std::string error = options_.SaveOptions(); !error.empty())
-    showMessage_(
-        TableText("Your settings could not be saved.\n%1").arg(QString::fromStdString(error)),
-        true);
+    showMessage_(TranslatedTableText("Your settings could not be saved.\n%1")
+                     .arg(QString::fromStdString(error)),
+                 true);
   accept();
 }
 

@@ -9,7 +9,7 @@ namespace karvane {
 namespace {
 
 // The marks let the translation tool collect the texts; the lookup happens in TableText.
-constexpr std::array<const char*, 23> Sources = {
+constexpr std::array<const char*, 36> Sources = {
     //: Vulnerability on the board panel: nobody vulnerable
     QT_TRANSLATE_NOOP("TableTexts", "None"),
     //: Vulnerability: North-South vulnerable
@@ -45,6 +45,32 @@ constexpr std::array<const char*, 23> Sources = {
     QT_TRANSLATE_NOOP("TableTexts", "East"),
     QT_TRANSLATE_NOOP("TableTexts", "South"),
     QT_TRANSLATE_NOOP("TableTexts", "West"),
+    //: Score pad: the matchpoints of the board
+    QT_TRANSLATE_NOOP("TableTexts", "Match Points"),
+    //: Score pad: the matchpoint sum of the session so far
+    QT_TRANSLATE_NOOP("TableTexts", "MPs in this Session"),
+    //: Score pad: the percentage of the session so far
+    QT_TRANSLATE_NOOP("TableTexts", "Pct this Session"),
+    //: Column heading of the field's results: the number of tables with that result (short)
+    QT_TRANSLATE_NOOP("TableTexts", "No"),
+    //: Column heading of the field's results
+    QT_TRANSLATE_NOOP("TableTexts", "Contract"),
+    //: The first event of the tournament
+    QT_TRANSLATE_NOOP("TableTexts", "Qualification"),
+    //: The second event of the tournament
+    QT_TRANSLATE_NOOP("TableTexts", "Semifinals"),
+    //: The last event of the tournament
+    QT_TRANSLATE_NOOP("TableTexts", "Finals"),
+    //: Session letter: keep as it is unless your language writes it differently
+    QT_TRANSLATE_NOOP("TableTexts", "A"),
+    //: Session letter
+    QT_TRANSLATE_NOOP("TableTexts", "B"),
+    //: Session letter
+    QT_TRANSLATE_NOOP("TableTexts", "C"),
+    //: Session letter
+    QT_TRANSLATE_NOOP("TableTexts", "D"),
+    //: Shown when a bidding system that is not available is chosen; keep the system's name
+    QT_TRANSLATE_NOOP("TableTexts", "Danish Plus being used"),
     //: The refused guide menu item (the spelling of the English text is kept on purpose)
     QT_TRANSLATE_NOOP("TableTexts", "The Karvane .HLP system is not availalbe."),
     //: A failed save of the options file; %1 names the file and the reason (in English)
@@ -55,7 +81,7 @@ constexpr std::array<const char*, 23> Sources = {
 
 std::span<const char* const> TableTextSources() { return Sources; }
 
-QString TableText(std::string_view english) {
+QString TranslatedTableText(std::string_view english) {
   const std::string key(english);
   return QCoreApplication::translate(TableTextsContext, key.c_str());
 }

@@ -11,10 +11,11 @@ namespace karvane {
 
 inline constexpr const char* TableTextsContext = "TableTexts";
 
-// The English texts of the table, in the order of the list above.
+// The English texts of the table: those of the table's text ids in their order, then the messages
+// only the windows show.
 std::span<const char* const> TableTextSources();
 
 // The text in the current language; an English text the table does not know comes back unchanged.
-QString TableText(std::string_view english);
+QString TranslatedTableText(std::string_view english);
 
 }  // namespace karvane

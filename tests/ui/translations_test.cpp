@@ -161,11 +161,12 @@ TEST_F(LanguageSwitch, EveryLanguageLoadsAndTranslatesTheTable) {
   for (int index = 0; index < LanguageCount; ++index) {
     ASSERT_TRUE(languages_.SetLanguage(index)) << index;
     EXPECT_EQ(languages_.Language(), index);
-    EXPECT_EQ(TableText("West"), QString::fromUtf8(west[static_cast<std::size_t>(index)])) << index;
-    EXPECT_EQ(TableText("not a table text"), "not a table text");
+    EXPECT_EQ(TranslatedTableText("West"), QString::fromUtf8(west[static_cast<std::size_t>(index)]))
+        << index;
+    EXPECT_EQ(TranslatedTableText("not a table text"), "not a table text");
   }
   ASSERT_TRUE(languages_.SetLanguage(EnglishUS));
-  EXPECT_EQ(TableText("Passed out"), "Passed out");
+  EXPECT_EQ(TranslatedTableText("Passed out"), "Passed out");
 }
 
 TEST_F(LanguageSwitch, AnIndexOutOfRangeKeepsTheLanguage) {
@@ -173,7 +174,7 @@ TEST_F(LanguageSwitch, AnIndexOutOfRangeKeepsTheLanguage) {
   EXPECT_FALSE(languages_.SetLanguage(8));
   EXPECT_FALSE(languages_.SetLanguage(-1));
   EXPECT_EQ(languages_.Language(), French);
-  EXPECT_EQ(TableText("North"), "Nord");
+  EXPECT_EQ(TranslatedTableText("North"), "Nord");
 }
 
 }  // namespace
