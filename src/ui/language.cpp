@@ -54,7 +54,6 @@ bool LanguageManager::SetLanguage(int index) {
   if (qt_) QCoreApplication::installTranslator(qt_.get());
   if (own_) QCoreApplication::installTranslator(own_.get());
   language_ = index;
-  QLocale::setDefault(QLocale(LanguageLocaleName(index)));
   // Installing or removing a translator tells every window; choosing English again over English
   // changes no translator, and the windows must still re-apply their texts. The application posts
   // the change to its windows: deliver it now, so that every window shows the new language when
