@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "ui/about_box.h"
 #include "ui/help_form.h"
@@ -116,23 +117,27 @@ class Viewer : public testing::Test {
     char pattern[] = "/tmp/karvane-guide-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     folder_ = pattern;
+    viewer_ = std::make_unique<THelpForm>();
     std::ofstream(folder_ / "English.md") << "# The guide\n\nHow a board **runs**.\n";
-    viewer_.SetGuideSource(std::make_unique<FolderResources>(folder_));
-    viewer_.Dialogs().ShowMessage = [this](const QString& text, bool warning) {
+    viewer_->SetGuideSource(std::make_unique<FolderResources>(folder_));
+    viewer_->Dialogs().ShowMessage = [this](const QString& text, bool warning) {
       messages_ << text;
       warnings_ += warning;
     };
-    viewer_.Dialogs().PrintersAvailable = [this] { return printers_; };
+    viewer_->Dialogs().PrintersAvailable = [this] { return printers_; };
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  void TearDown() override {
+    viewer_.reset();
+    fs::remove_all(folder_);
+  }
   // Shows the guide modally and closes it with OK as soon as it is up.
   bool ShowAndClose(const QString& guide) {
-    QTimer::singleShot(0, &viewer_, [this] {
-      shownText_ = viewer_.HelpBox()->toPlainText();
-      focusOnOK_ = viewer_.focusWidget() == viewer_.findChild<QPushButton*>("OKBtn");
-      viewer_.findChild<QPushButton*>("OKBtn")->click();
+    QTimer::singleShot(0, viewer_.get(), [this] {
+      shownText_ = viewer_->HelpBox()->toPlainText();
+      focusOnOK_ = viewer_->focusWidget() == viewer_->findChild<QPushButton*>("OKBtn");
+      viewer_->findChild<QPushButton*>("OKBtn")->click();
     });
-    return viewer_.ShowGuide(guide);
+    return viewer_->ShowGuide(guide);
   }
   static QByteArray Start(const fs::path& file) {
     QFile f(QString::fromStdString(file.string()));
@@ -140,7 +145,7 @@ class Viewer : public testing::Test {
   }
 
   fs::path folder_;
-  THelpForm viewer_;
+  std::unique_ptr<THelpForm> viewer_;  // made once the application exists
   QStringList messages_;
   int warnings_ = 0;
   bool printers_ = false;
@@ -149,9 +154,9 @@ class Viewer : public testing::Test {
 };
 
 TEST_F(Viewer, AMissingGuideGivesTheMessageInsteadOfTheViewer) {
-  EXPECT_FALSE(viewer_.ShowGuide("Dansk.md"));
-  EXPECT_EQ(viewer_.HelpFile(), "Dansk.md");
-  EXPECT_FALSE(viewer_.isVisible());
+  EXPECT_FALSE(viewer_->ShowGuide("Dansk.md"));
+  EXPECT_EQ(viewer_->HelpFile(), "Dansk.md");
+  EXPECT_FALSE(viewer_->isVisible());
   ASSERT_EQ(messages_.size(), 1);
   EXPECT_EQ(messages_[0], "The Karvane .HLP system is not availalbe.");
   EXPECT_EQ(warnings_, 0);
@@ -162,19 +167,19 @@ TEST_F(Viewer, AGuideIsShownAsMarkdownAndOKCloses) {
   EXPECT_TRUE(messages_.isEmpty());
   EXPECT_TRUE(shownText_.startsWith("The guide\nHow a board runs.")) << shownText_;
   EXPECT_TRUE(focusOnOK_);
-  EXPECT_FALSE(viewer_.isVisible());
-  EXPECT_EQ(viewer_.windowTitle(), "Karvane");
+  EXPECT_FALSE(viewer_->isVisible());
+  EXPECT_EQ(viewer_->windowTitle(), "Karvane");
 }
 
 TEST_F(Viewer, WithoutAPrinterTheGuideIsSavedAsPDF) {
   ASSERT_TRUE(ShowAndClose("English.md"));
   const fs::path pdf = folder_ / "guide.pdf";
   QString suggested;
-  viewer_.Dialogs().ChoosePdfFile = [&](const QString& name) {
+  viewer_->Dialogs().ChoosePdfFile = [&](const QString& name) {
     suggested = name;
     return QString::fromStdString(pdf.string());
   };
-  viewer_.findChild<QPushButton*>("PrintBtn")->click();
+  viewer_->findChild<QPushButton*>("PrintBtn")->click();
   EXPECT_TRUE(suggested.endsWith("/English.pdf")) << suggested;
   EXPECT_EQ(Start(pdf), "%PDF-");
   EXPECT_TRUE(messages_.isEmpty());
@@ -182,11 +187,11 @@ TEST_F(Viewer, WithoutAPrinterTheGuideIsSavedAsPDF) {
 
 TEST_F(Viewer, CancellingThePrintWritesNothingAndSaysNothing) {
   ASSERT_TRUE(ShowAndClose("English.md"));
-  viewer_.Dialogs().ChoosePdfFile = [](const QString&) { return QString(); };
-  viewer_.findChild<QPushButton*>("PrintBtn")->click();
+  viewer_->Dialogs().ChoosePdfFile = [](const QString&) { return QString(); };
+  viewer_->findChild<QPushButton*>("PrintBtn")->click();
   printers_ = true;
-  viewer_.Dialogs().ChoosePrinter = [](QPrinter&) { return false; };
-  viewer_.findChild<QPushButton*>("PrintBtn")->click();
+  viewer_->Dialogs().ChoosePrinter = [](QPrinter&) { return false; };
+  viewer_->findChild<QPushButton*>("PrintBtn")->click();
   EXPECT_TRUE(messages_.isEmpty());
 }
 
@@ -195,26 +200,26 @@ TEST_F(Viewer, APrinterChosenInTheDialogGetsTheGuideUnderItsName) {
   printers_ = true;
   const fs::path pdf = folder_ / "printed.pdf";
   QString jobName;
-  viewer_.Dialogs().ChoosePrinter = [&](QPrinter& printer) {
+  viewer_->Dialogs().ChoosePrinter = [&](QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf.string()));
     return true;
   };
-  viewer_.findChild<QPushButton*>("PrintBtn")->click();
+  viewer_->findChild<QPushButton*>("PrintBtn")->click();
   EXPECT_EQ(Start(pdf), "%PDF-");
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString((folder_ / "again.pdf").string()));
-  EXPECT_EQ(viewer_.PrintTo(printer), "");
+  EXPECT_EQ(viewer_->PrintTo(printer), "");
   EXPECT_EQ(printer.docName(), "English.md");
 }
 
 TEST_F(Viewer, AFailedPrintIsReported) {
   ASSERT_TRUE(ShowAndClose("English.md"));
-  viewer_.Dialogs().ChoosePdfFile = [this](const QString&) {
+  viewer_->Dialogs().ChoosePdfFile = [this](const QString&) {
     return QString::fromStdString((folder_ / "no such folder" / "guide.pdf").string());
   };
-  viewer_.findChild<QPushButton*>("PrintBtn")->click();
+  viewer_->findChild<QPushButton*>("PrintBtn")->click();
   ASSERT_EQ(messages_.size(), 1);
   EXPECT_EQ(warnings_, 1);
   EXPECT_TRUE(messages_[0].startsWith("The guide could not be printed.")) << messages_[0];
