@@ -9,9 +9,14 @@ namespace karvane {
 
 namespace {
 
-// Tokens that are not calls ("Leads:", "EWTricks:", an empty token) never equal a call. The
-// empty token needs its own test because the call reader takes an empty text for a pass.
-bool IsCallToken(std::string_view token) { return !token.empty() && TextToCall(token) <= LastBid; }
+// Only a call's own short text ("1N", "P", "X", "XX") is a stored call: calls are recorded in that
+// text and later lines are matched against it, so a call read from another spelling ("1NT",
+// "Pass") would be followed by no stored line, and the call reader's other readings ("0H", "D",
+// an empty token) are not the calls the line meant. "Leads:" and "EWTricks:" are no calls either.
+bool IsCallToken(std::string_view token) {
+  const TCallCode call = TextToCall(token);
+  return call <= LastBid && CallToShortText(call) == token;
+}
 
 // The count of leading positions at which the line's tokens equal the calls made, stopping at
 // the first difference, at limit or at the end of either list.

@@ -37,7 +37,7 @@ std::vector<std::string> SplitSequenceLine(std::string_view line) {
 
 void SequenceFile::OpenSeqFile(const ResourceSource& source, std::uint8_t& bidSystemNo,
                                const MessageSink& sink, std::string_view fallbackMessage) {
-  std::vector<std::string> lines;
+  ResourceLines lines;
   // A system number outside the table (a damaged options file) reads as a missing resource.
   const std::string_view name =
       bidSystemNo < BiddingSystems.size() ? BiddingSystems[bidSystemNo].Resource : "";

@@ -1,5 +1,6 @@
 #include "boards/board_database.h"
 
+#include "core/hands.h"
 #include "core/text_forms.h"
 
 namespace karvane {
@@ -9,7 +10,8 @@ std::string BoardKey(int event, int session, int board) {
 }
 
 void BoardDatabase::LoadBoardDatabase(const ResourceSource& source, const MessageSink& sink) {
-  std::vector<std::string> lines;
+  ResourceLines lines;
+  sink_ = sink;
   LoadTextResource(source, BoardDatabaseResource, lines, sink);
   ini_ = TIniFile(lines);
 }
@@ -31,6 +33,12 @@ std::optional<BoardRecord> BoardDatabase::ReadBoard(std::string_view key) const 
   record.Dealer = SeatFromLetter(ini_.ReadString(key, "Dealer", ""));
   record.DealText = ini_.ReadString(key, "Deal", "");
   record.Vulnerability = VulnerabilityFromText(ini_.ReadString(key, "Vulnerable", ""));
+  DealArray deal;
+  if (!ParseDeal(record.DealText, deal)) {
+    if (sink_)
+      sink_(std::string(BoardErrorMessage) + std::string(key) + "\nDeal=" + record.DealText);
+    return std::nullopt;
+  }
   return record;
 }
 

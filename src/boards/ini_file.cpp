@@ -12,7 +12,8 @@ bool IsBlank(std::string_view line) {
 
 }  // namespace
 
-TIniFile::TIniFile(const std::vector<std::string>& lines) {
+template <typename Lines>
+void TIniFile::Build(const Lines& lines) {
   std::vector<std::string>* current = nullptr;
   for (const auto& raw : lines) {
     std::string_view line(raw);
@@ -30,6 +31,10 @@ TIniFile::TIniFile(const std::vector<std::string>& lines) {
     if (current != nullptr) current->emplace_back(line);
   }
 }
+
+TIniFile::TIniFile(const std::vector<std::string>& lines) { Build(lines); }
+
+TIniFile::TIniFile(const ResourceLines& lines) { Build(lines); }
 
 const std::vector<std::string>* TIniFile::Find(std::string_view section) const {
   const auto it = sections_.find(UpperCase(section));

@@ -8,12 +8,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/resources.h"
+
 namespace karvane {
 
 class TIniFile {
  public:
   TIniFile() = default;
   explicit TIniFile(const std::vector<std::string>& lines);
+  explicit TIniFile(const ResourceLines& lines);
 
   // Appends every stored line of the section (lines without "=" included) in file order;
   // does nothing when the section is missing.
@@ -28,6 +31,8 @@ class TIniFile {
 
  private:
   const std::vector<std::string>* Find(std::string_view section) const;
+  template <typename Lines>
+  void Build(const Lines& lines);
 
   std::unordered_map<std::string, std::vector<std::string>> sections_;
 };

@@ -18,13 +18,20 @@ bool IsWritableFolder(const fs::path& folder) {
   return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+bool IsInstalledProgramFolder(const fs::path& programFolder) {
+  if (programFolder.filename() != "bin") return false;
+  std::error_code ec;
+  return fs::is_regular_file(
+      programFolder.parent_path() / "share" / "applications" / DesktopEntryName, ec);
+}
+
 Environment StartUpEnvironment(const fs::path& startFolder, const fs::path& programFile,
                                const fs::path& userDataFolder) {
   Environment env;
   std::error_code ec;
   env.TestMode = fs::exists(startFolder / TestModeMarker, ec);
   env.ProgramFolder = programFile.parent_path();
-  if (IsWritableFolder(env.ProgramFolder)) {
+  if (!IsInstalledProgramFolder(env.ProgramFolder) && IsWritableFolder(env.ProgramFolder)) {
     env.DataFolder = env.ProgramFolder;
   } else {
     fs::create_directories(userDataFolder, ec);
@@ -51,8 +58,8 @@ fs::path DefaultUserDataFolder() {
 std::string WriteFileAtomically(const fs::path& file, const std::string& bytes) {
   const fs::path temp = file.string() + ".tmp";
   const auto fail = [&](const char* step) {
-    std::string message = "Could not write \"" + file.string() + "\": " + step + ": " +
-                          std::strerror(errno);
+    std::string message =
+        "Could not write \"" + file.string() + "\": " + step + ": " + std::strerror(errno);
     return message;
   };
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -12,7 +12,7 @@ struct Environment {
   // The folder of the program file.
   std::filesystem::path ProgramFolder;
   // Where "Options.dat", the score files and scratch files live: the program's folder when it is
-  // writable, otherwise the per-user data folder (an installed program).
+  // writable and the program is not an installed copy, otherwise the per-user data folder.
   std::filesystem::path DataFolder;
 };
 
@@ -30,6 +30,16 @@ std::filesystem::path CurrentProgramFile();
 std::filesystem::path DefaultUserDataFolder();
 
 bool IsWritableFolder(const std::filesystem::path& folder);
+
+// The desktop entry an installation puts beside the program: <prefix>/bin holds the program,
+// <prefix>/share/applications this entry.
+inline constexpr const char* DesktopEntryName = "karvane.desktop";
+
+// Whether the program in this folder is an installed copy: the folder is "bin" and the
+// installation's desktop entry lies in the "share/applications" folder next to it. An installed
+// copy keeps the user's files in the per-user folder even when it could write its own folder
+// (an installation under the home folder).
+bool IsInstalledProgramFolder(const std::filesystem::path& programFolder);
 
 // Replaces a file's contents as one step: the bytes go to a temporary file in the same folder,
 // which is flushed and renamed over the target, so a crash never leaves a half-written file.

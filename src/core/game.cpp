@@ -8,8 +8,8 @@ Game::Game() : Hands{THands(North), THands(East), THands(South), THands(West)} {
   CurrentHand = &Hands[SeatToPlay];
 }
 
-void Game::LoadDeal() {
-  ParseDeal(DealText, DealHoldings);
+bool Game::LoadDeal() {
+  const bool whole = ParseDeal(DealText, DealHoldings);
   for (TSeat seat = 0; seat < 4; ++seat) {
     for (TSuit s = 0; s < 4; ++s) {
       auto& sd = Hands[seat].Suits[s];
@@ -17,6 +17,7 @@ void Game::LoadDeal() {
     }
     Hands[seat].Evaluate();
   }
+  return whole;
 }
 
 void Game::RestoreDeal() {

@@ -46,8 +46,9 @@ class Game {
                                      Trump);
   }
 
-  // Parses DealText into DealHoldings and gives every hand its holdings as dealt.
-  void LoadDeal();
+  // Parses DealText into DealHoldings and gives every hand its holdings as dealt. Returns whether
+  // DealText is a whole deal; when it is not, every hand is empty.
+  bool LoadDeal();
   // Every hand back to its dealt cards, laid out and counted.
   void RestoreDeal();
   bool NorthHasCards() const;

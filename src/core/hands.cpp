@@ -19,23 +19,56 @@ RankMask RankBitFromChar(char ch) {
   return RankMask{1} << value;
 }
 
-void ParseDeal(std::string_view text, DealArray& holdings) {
+bool ParseDeal(std::string_view text, DealArray& holdings) {
+  holdings = DealArray{};
+  // A seat letter and a colon; a damaged letter would otherwise deal the hands to the wrong seats.
+  if (text.size() < 2 || text[1] != ':' ||
+      std::string_view("NESWnesw").find(text[0]) == std::string_view::npos)
+    return false;
   TSeat seat = static_cast<TSeat>((SeatFromLetter(text) + 3) & 3);
   TSuit suit = Spades;
-  for (std::size_t i = 1; i < 69; ++i) {
-    // A short text reads as trailing blanks, which only clear holdings.
-    const char ch = i < text.size() ? text[i] : ' ';
+  int hands = 0;
+  int dots = 3;  // the "hand" before the colon is complete by definition
+  bool complete = true;
+  for (std::size_t i = 1; i < 69 && complete; ++i) {
+    // Every complete deal text fills all 68 places, so a short one cannot be a deal.
+    if (i >= text.size()) {
+      complete = false;
+      break;
+    }
+    const char ch = text[i];
     if (ch == ' ' || ch == ':') {
+      // The colon only after the seat letter, and each hand ends after its clubs.
+      if ((ch == ':') != (i == 1) || dots != 3) complete = false;
       seat = NextSeat(seat);
       suit = Spades;
-      holdings[seat][Spades] = 0;
+      dots = 0;
+      ++hands;
     } else if (ch == '.') {
+      if (suit == Clubs) complete = false;
       suit = PrevSuit(suit);
-      holdings[seat][suit] = 0;
+      ++dots;
     } else {
-      holdings[seat][suit] += RankBitFromChar(ch);
+      // Ranks are set, never added: a repeated rank must not carry into the next one.
+      const RankMask bit = RankBitFromChar(ch);
+      if (bit == 0 || (holdings[seat][suit] & bit) != 0) complete = false;
+      holdings[seat][suit] |= bit;
     }
   }
+  if (hands != 4 || dots != 3) complete = false;
+  // Thirteen cards a hand and no card in two hands: the 52 cards of the deck.
+  std::array<RankMask, 4> dealt{};
+  for (TSeat s = 0; s < 4 && complete; ++s) {
+    int cards = 0;
+    for (TSuit t = 0; t < 4; ++t) {
+      if ((dealt[t] & holdings[s][t]) != 0) complete = false;
+      dealt[t] |= holdings[s][t];
+      cards += CountCards(holdings[s][t]);
+    }
+    if (cards != 13) complete = false;
+  }
+  if (!complete) holdings = DealArray{};
+  return complete;
 }
 
 int TSuitData::HonourPoints() const {

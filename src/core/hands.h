@@ -14,8 +14,11 @@ namespace karvane {
 using DealArray = std::array<std::array<RankMask, 4>, 4>;  // [seat][suit]
 
 RankMask RankBitFromChar(char ch);
-// Fills holdings from a deal text; reads exactly the 68 characters after the first.
-void ParseDeal(std::string_view text, DealArray& holdings);
+// Fills holdings from a deal text ("N:985432.KJ3.A3.AQ AK.T4.QJT987.765 ..."), reading exactly the
+// 68 characters after the seat letter. Returns whether they make a whole deal: a seat letter and a
+// colon, four hands of four suits, 52 distinct cards, 13 a hand. Anything else leaves every
+// holding empty and returns false, so damaged data never becomes a card.
+bool ParseDeal(std::string_view text, DealArray& holdings);
 
 class TSuitData {
  public:

@@ -24,21 +24,43 @@ std::optional<ResourceBytes> FolderResources::Find(std::string_view name) const 
   return std::nullopt;
 }
 
-void SplitResourceLines(ResourceBytes bytes, std::vector<std::string>& list) {
-  std::string line;
+void ResourceLines::Append(ResourceBytes bytes) {
+  std::string text;    // the bytes since the last LF, CRs left out
+  bool ended = false;  // a CR has ended a line that is a prefix of text
+  const auto keep = [&] {
+    if (ended) {
+      // Bytes after the last CR belong to no line.
+      text.resize(lines_.back().Length);
+      texts_.push_back(std::move(text));
+    }
+    text.clear();
+    ended = false;
+  };
   for (const unsigned char b : bytes) {
     if (b == 13) {
-      list.push_back(line);
+      lines_.push_back({texts_.size(), text.size()});
+      ended = true;
     } else if (b == 10) {
-      line.clear();
+      keep();
     } else {
-      line += static_cast<char>(b);
+      text += static_cast<char>(b);
     }
   }
+  keep();
 }
 
-bool LoadTextResource(const ResourceSource& source, std::string_view name,
-                      std::vector<std::string>& list, const MessageSink& sink) {
+std::size_t ResourceLines::StoredBytes() const {
+  std::size_t bytes = 0;
+  for (const std::string& text : texts_) bytes += text.size();
+  return bytes;
+}
+
+std::vector<std::string> ResourceLines::Strings() const {
+  return std::vector<std::string>(begin(), end());
+}
+
+bool LoadTextResource(const ResourceSource& source, std::string_view name, ResourceLines& list,
+                      const MessageSink& sink) {
   const auto bytes = source.Find(name);
   if (!bytes) {
     if (sink) sink(std::string(ResourceNotFoundMessage));
@@ -48,7 +70,7 @@ bool LoadTextResource(const ResourceSource& source, std::string_view name,
     if (sink) sink(std::string(ResourceEmptyMessage));
     return false;
   }
-  SplitResourceLines(*bytes, list);
+  list.Append(*bytes);
   return true;
 }
 

@@ -6,7 +6,9 @@ namespace karvane {
 
 std::string CardToText(unsigned w) {
   std::string s;
-  s += RankChars[CardRank(w)];
+  // A word without a rank bit in 0..14 is no card; it must not read past the table.
+  const TRank rank = CardRank(w);
+  s += rank < RankChars.size() ? RankChars[rank] : '?';
   s += StrainLetters[CardSuit(w)];
   return s;
 }
@@ -14,22 +16,33 @@ std::string CardToText(unsigned w) {
 TRank RankFromChar(char ch) {
   if (ch >= '2' && ch <= '9') return static_cast<TRank>(ch - '0');
   switch (ch) {
-    case 'T': return 10;
-    case 'J': return 11;
-    case 'Q': return 12;
-    case 'K': return 13;
-    case 'A': return 14;
-    default: return 0;
+    case 'T':
+      return 10;
+    case 'J':
+      return 11;
+    case 'Q':
+      return 12;
+    case 'K':
+      return 13;
+    case 'A':
+      return 14;
+    default:
+      return 0;
   }
 }
 
 TSuit SuitFromLetter(char ch) {
   switch (ch) {
-    case 'C': return 0;
-    case 'D': return 1;
-    case 'H': return 2;
-    case 'S': return 3;
-    default: return 4;
+    case 'C':
+      return 0;
+    case 'D':
+      return 1;
+    case 'H':
+      return 2;
+    case 'S':
+      return 3;
+    default:
+      return 4;
   }
 }
 
@@ -46,10 +59,14 @@ TSeat SeatFromLetter(std::string_view t) {
   if (t.empty()) return North;
   const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
   switch (c) {
-    case 'E': return East;
-    case 'S': return South;
-    case 'W': return West;
-    default: return North;
+    case 'E':
+      return East;
+    case 'S':
+      return South;
+    case 'W':
+      return West;
+    default:
+      return North;
   }
 }
 
@@ -85,10 +102,14 @@ std::string CallToShortText(int c) {
     return s;
   }
   switch (c) {
-    case CallPass: return "P";
-    case CallDouble: return "X";
-    case CallRedouble: return "XX";
-    default: return "??";
+    case CallPass:
+      return "P";
+    case CallDouble:
+      return "X";
+    case CallRedouble:
+      return "XX";
+    default:
+      return "??";
   }
 }
 
@@ -100,21 +121,31 @@ std::string CallToText(int c) {
     return s;
   }
   switch (c) {
-    case CallPass: return "Pass";
-    case CallDouble: return "Dbl";
-    case CallRedouble: return "RDbl";
-    case CallNone: return std::string(3, EmDash) + " ";
-    default: return "????";
+    case CallPass:
+      return "Pass";
+    case CallDouble:
+      return "Dbl";
+    case CallRedouble:
+      return "RDbl";
+    case CallNone:
+      return std::string(3, EmDash) + " ";
+    default:
+      return "????";
   }
 }
 
 std::string ContractToText(int c, int doubled) {
   switch (c) {
-    case CallPass: return "Pass";
-    case CallDouble: return "Double";
-    case CallRedouble: return "ReDbl";
-    case CallNone: return "No Bid";
-    default: break;
+    case CallPass:
+      return "Pass";
+    case CallDouble:
+      return "Double";
+    case CallRedouble:
+      return "ReDbl";
+    case CallNone:
+      return "No Bid";
+    default:
+      break;
   }
   std::string s = CallToText(c);
   if (doubled == 1) s += "X";
@@ -142,18 +173,34 @@ TCallCode TextToCall(std::string_view input) {
 
   int strain;
   switch (static_cast<unsigned char>(t[1])) {
-    case 'C': case 192: strain = 0; break;
-    case 'D': case 193: strain = 1; break;
-    case 'H': case 194: strain = 2; break;
-    case 'S': case 195: strain = 3; break;
-    case 'N': case 200: strain = 4; break;
-    default: return CallNone;
+    case 'C':
+    case 192:
+      strain = 0;
+      break;
+    case 'D':
+    case 193:
+      strain = 1;
+      break;
+    case 'H':
+    case 194:
+      strain = 2;
+      break;
+    case 'S':
+    case 195:
+      strain = 3;
+      break;
+    case 'N':
+    case 200:
+      strain = 4;
+      break;
+    default:
+      return CallNone;
   }
   const int level = (t[0] >= '0' && t[0] <= '9') ? t[0] - '0' : 1;
-  const int code = 3 + strain + 5 * (level - 1);
-  // The stored auctions hold levels 1 to 7 only; a stray digit must not wrap the byte.
-  if (code < 0 || code > 255) return CallNone;
-  return static_cast<TCallCode>(code);
+  // Only levels 1 to 7 are bids: level 0 would land on the codes of pass, double and redouble,
+  // and 8 or 9 beyond the last bid.
+  if (level < 1 || level > 7) return CallNone;
+  return BidCode(level, strain);
 }
 
 std::string UpperCase(std::string_view s) {

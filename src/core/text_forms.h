@@ -21,6 +21,8 @@ std::string HoldingToText(TSuit suit, RankMask m, bool marked);
 std::string CallToShortText(int c);
 std::string CallToText(int c);
 std::string ContractToText(int c, int doubled);
+// A call text of the auction databases or the list of calls made; always a code 0..38, with 38
+// (no call) for anything unreadable, a level outside 1..7 included.
 TCallCode TextToCall(std::string_view t);
 
 // Upper-cases ASCII letters only; the data files are ASCII.

@@ -40,7 +40,9 @@ std::string JoinCommaText(const std::vector<std::string>& fields) {
   for (std::size_t k = 0; k < fields.size(); ++k) {
     if (k > 0) line += ',';
     const std::string& f = fields[k];
-    if (f.find_first_of(",\" ") == std::string::npos) {
+    // A line of one empty field is quoted: an empty line would have no field at all.
+    const bool onlyEmpty = fields.size() == 1 && f.empty();
+    if (!onlyEmpty && f.find_first_of(",\" ") == std::string::npos) {
       line += f;
       continue;
     }

@@ -70,8 +70,9 @@ FieldResultTable BuildFieldResultTable(const std::vector<std::string>& sectionLi
       row.Contract = fields[2];
       row.Tricks = fields[3];
       // A count or score that is not a number cannot be compared; neither can a score that no
-      // contract gives, whose key would not sort as a score.
-      usable = ReadInteger(fields[0], row.Count) && row.Count > 0 &&
+      // contract gives, whose key would not sort as a score, nor a count larger than the field,
+      // which would also overflow when the user's result joins it.
+      usable = ReadInteger(fields[0], row.Count) && row.Count > 0 && row.Count <= FieldTables &&
                ReadInteger(fields[4], row.Score) && row.Score >= -LargestScore &&
                row.Score <= LargestScore;
     }

@@ -59,9 +59,9 @@ FieldResultRow UserEntry(const BoardResult& user);
 
 // Builds the table from the board's section lines (the result lines followed by the three key
 // lines Deal=, Dealer=, Vulnerable=). A result line that cannot be scored (fewer than five
-// fields, a count or score that is not a number, a score no contract can give) is reported once
-// through sink with "Error on hand " and its number, and left out; a line with more than five
-// fields is reported and used with its first five.
+// fields, a count or score that is not a number, a count outside 1..20 tables, a score no contract
+// can give) is reported once through sink with "Error on hand " and its number, and left out; a
+// line with more than five fields is reported and used with its first five.
 FieldResultTable BuildFieldResultTable(const std::vector<std::string>& sectionLines,
                                        const BoardResult& user, const MessageSink& sink);
 

@@ -44,6 +44,8 @@ class TDeskTop : public QMainWindow, public TableView {
   ~TDeskTop() override;
 
   CardTable& Table() { return *table_; }
+  // The card pictures every card of the window shows (the preferences' previews share them).
+  CardDeck& Deck() { return deck_; }
   // Shows the table's screen model and hands in every control.
   void Render();
 

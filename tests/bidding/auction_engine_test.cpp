@@ -175,18 +175,37 @@ TEST_F(AuctionTest, ComputerPassesWhenNothingIsStored) {
   EXPECT_EQ(messages_.size(), 1u);
 }
 
-TEST_F(AuctionTest, EmptyTokenIsNoCall) {
-  // An empty token reads as a pass to the call reader; here it must match nothing.
-  game_->BoardSequences = {"1H,P,,P,P,P Leads: 7D:100"};
-  game_->Dealer = North;
-  ResetBids(*game_);
-  Computer();
-  ASSERT_EQ(game_->CallsSoFar, (Calls{"1H", "P"}));
-  EXPECT_FALSE(Human("P"));
-  EXPECT_EQ(game_->CallCount, 2);
-  ChooseComputerCall(*game_, sink_);
-  EXPECT_EQ(game_->CallToMake, CallPass);
-  EXPECT_EQ(messages_, (Calls{std::string(NoStoredBidMessage)}));
+// Calls are recorded in their own short text ("1N", "P", "X", "XX"), and later lines are matched
+// against that text; a stored token in any other spelling would be recorded as a call that no
+// line continues ("1NT" as 1N), or read as another call ("0H" as a redouble, "D" or "Deal=..." as
+// a double, an empty token as a pass). Such a token is no continuation, for the computer and for
+// the user alike.
+TEST_F(AuctionTest, StoredTokenThatIsNotACallsOwnTextIsNoCall) {
+  for (const char* token : {"", "1NT", "0H", "D", "Deal=N:AK", "Pass", "p", "1n", "(1H)", "1~H"}) {
+    SCOPED_TRACE(std::string("token \"") + token + "\"");
+    messages_.clear();
+    game_->BoardSequences = {"1H," + std::string(token) + ",P,P,P Leads: 7D:100"};
+    game_->Dealer = North;
+    ResetBids(*game_);
+    Computer();
+    EXPECT_EQ(game_->CallsSoFar, (Calls{"1H", "P"}));
+    EXPECT_EQ(game_->ContractCall, TextToCall("1H"));
+    EXPECT_EQ(game_->Doubled, 0);
+    EXPECT_EQ(messages_, (Calls{std::string(NoStoredBidMessage)}));
+
+    // The same token where South calls: not accepted, and not suggested.
+    messages_.clear();
+    game_->BoardSequences = {"P,P," + std::string(token) + ",P,P,P Leads: 7D:100"};
+    ResetBids(*game_);
+    Computer();
+    ASSERT_EQ(game_->CallsSoFar, (Calls{"P", "P"}));
+    EXPECT_FALSE(Human(token));
+    EXPECT_FALSE(Human("P"));
+    EXPECT_EQ(game_->CallCount, 2);
+    ChooseComputerCall(*game_, sink_);
+    EXPECT_EQ(game_->CallToMake, CallPass);
+    EXPECT_EQ(messages_, (Calls{std::string(NoStoredBidMessage)}));
+  }
 }
 
 TEST_F(AuctionTest, RefusedCallsLeaveTheFollowedAuction) {

@@ -163,16 +163,21 @@ class WrittenDatabase : public testing::Test {
     std::ofstream out(folder_ / "KarvaneINI.txt", std::ios::binary);
     for (const auto& line : lines) out << line << "\r\n";
     out.close();
-    db_.LoadBoardDatabase(FolderResources(folder_), [](const std::string&) {});
+    db_.LoadBoardDatabase(FolderResources(folder_),
+                          [this](const std::string& m) { messages_.push_back(m); });
   }
 
   std::filesystem::path folder_;
   BoardDatabase db_;
+  std::vector<std::string> messages_;
 };
+
+constexpr const char* Deal =
+    "Deal=N:985432.KJ3.A3.AQ AK.T4.QJT987.765 QJ.876.K62.KT942 T76.AQ952.54.J83";
 
 TEST_F(WrittenDatabase, CountStopsAtTheFirstMissingBoard) {
   Load({"[3.1]", "20,N,1C,7,70", "", "[3.2]", "20,N,1C,7,70", "", "[3.4]", "20,N,1C,7,70", "",
-        "[30.1]", "20,N,1C,7,70", "", "[4.1]", "", "[4.2]", "20,N,1C,7,70"});
+        "[30.1]", "20,N,1C,7,70", "", "[4.1]", "", "[4.2]", "20,N,1C,7,70", Deal});
   EXPECT_EQ(db_.CountBoards(0, 2), 2);
   EXPECT_EQ(db_.CountBoards(0, 3), 2);               // a section without lines still counts ...
   EXPECT_FALSE(db_.ReadBoard(0, 3, 1).has_value());  // ... but reads as missing
@@ -192,15 +197,29 @@ TEST_F(WrittenDatabase, DealerAndVulnerabilityValues) {
       {"Dealer=Q", "Vulnerable=none", North, 0}, {"Dealer=N", "Vulnerable=N/S", North, 0},
   };
   for (const auto& c : cases) {
-    Load({"[1.1]", "20,N,1C,7,70", "Deal=x", c.dealer, c.vulnerable, "", ""});
+    Load({"[1.1]", "20,N,1C,7,70", Deal, c.dealer, c.vulnerable, "", ""});
     const auto board = db_.ReadBoard(0, 0, 1);
     ASSERT_TRUE(board.has_value()) << c.dealer;
     EXPECT_EQ(board->Dealer, c.seat) << c.dealer;
     EXPECT_EQ(board->Vulnerability, c.vulnerability) << c.vulnerable;
-    EXPECT_EQ(board->DealText, "x");
+    EXPECT_EQ("Deal=" + board->DealText, Deal);
     EXPECT_EQ(board->Lines,
-              (std::vector<std::string>{"20,N,1C,7,70", "Deal=x", c.dealer, c.vulnerable}));
+              (std::vector<std::string>{"20,N,1C,7,70", Deal, c.dealer, c.vulnerable}));
   }
+  EXPECT_TRUE(messages_.empty());
+}
+
+// A deal that is not 52 distinct cards, 13 a hand, makes the board unavailable with the board's
+// error message; the other boards read as before.
+TEST_F(WrittenDatabase, BoardWithADamagedDealIsReportedAndUnavailable) {
+  Load({"[1.1]", "20,N,1C,7,70", "Deal=N:.AA", "", "[1.2]", "20,N,1C,7,70", "", "[1.3]",
+        "20,N,1C,7,70", Deal});
+  EXPECT_EQ(db_.CountBoards(0, 0), 3);
+  EXPECT_FALSE(db_.ReadBoard(0, 0, 1).has_value());
+  EXPECT_FALSE(db_.ReadBoard(0, 0, 2).has_value());  // no Deal= line at all
+  EXPECT_TRUE(db_.ReadBoard(0, 0, 3).has_value());
+  EXPECT_EQ(messages_, (std::vector<std::string>{"Error on hand 1.1\nDeal=N:.AA",
+                                                 "Error on hand 1.2\nDeal="}));
 }
 
 }  // namespace

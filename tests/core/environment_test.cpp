@@ -113,6 +113,23 @@ TEST(DefaultUserDataFolder, XdgDataHomeThenTheHomeFolder) {
   }
 }
 
+TEST_F(TempFolder, AnInstalledCopyKeepsItsFilesInTheUserFolder) {
+  // An installation under the user's own prefix: the program's folder could be written.
+  const fs::path prefix = root_ / "prefix", bin = prefix / "bin";
+  fs::create_directories(bin);
+  fs::create_directories(prefix / "share" / "applications");
+  EXPECT_EQ(StartUpEnvironment(root_, bin / "karvane", root_ / "user").DataFolder, bin);
+  Touch(prefix / "share" / "applications" / "karvane.desktop");
+  const Environment env = StartUpEnvironment(root_, bin / "karvane", root_ / "user");
+  EXPECT_EQ(env.ProgramFolder, bin);
+  EXPECT_EQ(env.DataFolder, root_ / "user");
+  EXPECT_TRUE(fs::is_directory(env.DataFolder));
+  // A build folder that merely has such a neighbour is not an installation.
+  const fs::path build = prefix / "build";
+  fs::create_directories(build);
+  EXPECT_EQ(StartUpEnvironment(root_, build / "karvane", root_ / "user").DataFolder, build);
+}
+
 TEST_F(TempFolder, AtomicWriteReplacesTheWholeFile) {
   const fs::path file = root_ / "Options.dat";
   std::ofstream(file) << "an older and longer content";

@@ -54,10 +54,74 @@ TEST(ParseDeal, VoidsStayEmpty) {
   EXPECT_EQ(d[West][Diamonds], 0);
 }
 
+bool IsEmpty(const DealArray& d) {
+  for (const auto& hand : d)
+    for (const RankMask m : hand)
+      if (m != 0) return false;
+  return true;
+}
+
+// Damaged deal texts: none may become cards. Each is refused and leaves every holding empty, even
+// where the parser would once have added rank bits into a card of rank 15 or 32, or carried a
+// repeated two into the three.
+TEST(ParseDeal, RefusesWhatIsNotAWholeDeal) {
+  const struct {
+    const char* text;
+    const char* why;
+  } cases[] = {
+      {"N:.AA", "short, and a repeated ace"},
+      {"N:.22", "short, and a repeated two"},
+      {"N:.AAAA", "short, and four aces of one suit"},
+      {"", "empty"},
+      {"N:985432.KJJ.A3.AQ AK.T4.QJT987.765 QJ.876.K62.KT942 T76.AQ952.54.J83", "a rank twice"},
+      {"N:985432.KJ3.A3.AQ AK.T4.QJT987.765 QJ.876.K62.KT942 T76.AQ952.54.J82", "2C twice"},
+      {"N:985432.KJ3.A3.AQ7 AK.T4.QJT987.65 QJ.876.K62.KT942 T76.AQ952.54.J83", "14 and 12"},
+      {"N 985432.KJ3.A3.AQ AK.T4.QJT987.765 QJ.876.K62.KT942 T76.AQ952.54.J83", "no colon"},
+      {"X:985432.KJ3.A3.AQ AK.T4.QJT987.765 QJ.876.K62.KT942 T76.AQ952.54.J83", "no seat"},
+      {"N:985432.KJ3.A3.AQ AK.14.QJT987.765 QJ.876.K62.KT942 T76.AQ952.54.J83", "not a rank"},
+      {"N:985432.KJ3.A3.AQ.AK.T4.QJT987.765 QJ.876.K62.KT942 T76.AQ952.54.J83", "five suits"},
+      {"N:985432.KJ3.A3.AQ AK.T4.QJT987.765 QJ:876.K62.KT942 T76.AQ952.54.J83", "a second colon"},
+      {"N:985432.KJ3.A3.AQ AK.T4.QJT987.765 QJ.876.K62.KT942 T76.AQ952.54.J8", "68 characters"},
+  };
+  for (const auto& c : cases) {
+    DealArray d;
+    for (auto& seat : d) seat.fill(0x7ffc);
+    EXPECT_FALSE(ParseDeal(c.text, d)) << c.why;
+    EXPECT_TRUE(IsEmpty(d)) << c.why;
+  }
+}
+
+TEST(ParseDeal, AcceptsWholeDealsWrittenAnyWay) {
+  for (const char* text :
+       {ExampleDeal,
+        // lower-case seat, ranks in any order, characters after the 69th
+        "n:234589.3JK.3A.QA AK.T4.QJT987.765 QJ.876.K62.KT942 T76.AQ952.54.J83",
+        "N:985432.KJ3.A3.AQ AK.T4.QJT987.765 QJ.876.K62.KT942 T76.AQ952.54.J83 x"}) {
+    DealArray d{};
+    EXPECT_TRUE(ParseDeal(text, d)) << text;
+    EXPECT_EQ(d[North][Spades], Holding("985432")) << text;
+    EXPECT_EQ(d[West][Clubs], Holding("J83")) << text;
+  }
+}
+
+TEST(Game, LoadDealOfADamagedDealLeavesEveryHandEmpty) {
+  Game game;
+  game.DealText = ExampleDeal;
+  ASSERT_TRUE(game.LoadDeal());
+  game.DealText = "N:.AA";
+  EXPECT_FALSE(game.LoadDeal());
+  game.RestoreDeal();
+  for (const auto& hand : game.Hands) {
+    EXPECT_EQ(hand.HCP, 0);
+    for (const auto& sd : hand.Suits) EXPECT_EQ(sd.DealtHolding, 0);
+    EXPECT_EQ(hand.Cards[0].Word, 0);  // nothing laid out
+  }
+}
+
 TEST(Game, LoadDealCountsLengthsAndPoints) {
   Game game;
   game.DealText = ExampleDeal;
-  game.LoadDeal();
+  EXPECT_TRUE(game.LoadDeal());
   EXPECT_EQ(game.Hands[North].HCP, 14);
   EXPECT_EQ(game.Hands[North].Suits[Spades].Length, 6);
   EXPECT_EQ(game.Hands[North].Suits[Spades].DealtHolding, Holding("985432"));

@@ -21,10 +21,23 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, TextToCallTest,
     testing::Values(CallCase{"1C", 3}, CallCase{"7N", 37}, CallCase{"", 2}, CallCase{"Pass", 2},
                     CallCase{"P", 2}, CallCase{"Dbl", 1}, CallCase{"X", 1}, CallCase{"XD", 1},
-                    CallCase{"XX", 0}, CallCase{"(2H)", 10}, CallCase{"(2H", 38},
-                    CallCase{"()", 2}, CallCase{"3S (alert)", 16}, CallCase{"Z", 38},
-                    CallCase{"1Z", 38}, CallCase{"4~S", 21}, CallCase{"3~N", 17},
-                    CallCase{"S\xC3", 6}, CallCase{"2\xC8", 12}, CallCase{"0C", 38}));
+                    CallCase{"XX", 0}, CallCase{"(2H)", 10}, CallCase{"(2H", 38}, CallCase{"()", 2},
+                    CallCase{"3S (alert)", 16}, CallCase{"Z", 38}, CallCase{"1Z", 38},
+                    CallCase{"4~S", 21}, CallCase{"3~N", 17}, CallCase{"S\xC3", 6},
+                    CallCase{"2\xC8", 12}, CallCase{"0C", 38},
+                    // levels outside 1..7 make no bid
+                    CallCase{"0H", 38}, CallCase{"0S", 38}, CallCase{"0N", 38}, CallCase{"8C", 38},
+                    CallCase{"8D", 38}, CallCase{"9N", 38}, CallCase{"(0H)", 38}));
+
+TEST(TextToCall, EveryTextOfUpToTwoCharactersIsACallCode) {
+  for (int a = 0; a < 256; ++a) {
+    EXPECT_LE(TextToCall(std::string(1, static_cast<char>(a))), CallNone) << a;
+    for (int b = 0; b < 256; ++b) {
+      const std::string t{static_cast<char>(a), static_cast<char>(b)};
+      ASSERT_LE(TextToCall(t), CallNone) << a << " " << b;
+    }
+  }
+}
 
 TEST(TextToCall, EveryBidTextReadsBackAsItsCode) {
   for (int c = 0; c <= 37; ++c) EXPECT_EQ(TextToCall(CallToShortText(c)), c) << c;
@@ -35,6 +48,8 @@ TEST(CardText, RoundTrips) {
   EXPECT_EQ(CardToText(4099), "QS");
   EXPECT_EQ(CardToText(11), "3S");
   EXPECT_EQ(CardToText(4097), "QD");
+  // No rank 15: a damaged word reads as no rank instead of past the table.
+  EXPECT_EQ(CardToText(0x8002), "?H");
   EXPECT_EQ(TextToCard("AS"), 16387);
   EXPECT_EQ(TextToCard("1S"), 0);
   EXPECT_EQ(TextToCard("QD:100"), 4097);

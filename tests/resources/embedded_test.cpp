@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "core/resources.h"
 #include "core/text_forms.h"
@@ -11,14 +12,23 @@
 namespace karvane {
 namespace {
 
-// Every data file and picture of the resources folder is compiled in with the same bytes and can
-// be found by its base name in any case.
+// Every data file and picture of the resources folder, the user guides and the program's icon are
+// compiled in with the same bytes and can be found by their base names in any case.
 TEST(EmbeddedResources, HoldEveryResourceFileByteForByte) {
   const EmbeddedResources embedded;
   int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(KARVANE_RESOURCES_DIR)) {
+  const std::filesystem::path folder = KARVANE_RESOURCES_DIR;
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    paths.push_back(entry.path());
+  // The user guides and the program's icon come from their own folders.
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "guide"))
+    if (entry.path().extension() == ".md") paths.push_back(entry.path());
+  paths.push_back(folder / "icons" / "hicolor" / "256x256" / "apps" / "karvane.png");
+  for (const auto& path : paths) {
+    const std::filesystem::directory_entry entry(path);
     const auto ext = entry.path().extension().string();
-    if (ext != ".txt" && ext != ".bmp" && ext != ".png" && ext != ".rtf") continue;
+    if (ext != ".txt" && ext != ".bmp" && ext != ".png" && ext != ".rtf" && ext != ".md") continue;
     if (entry.path().filename() == "CMakeLists.txt") continue;
     ++files;
     std::ifstream in(entry.path(), std::ios::binary);

@@ -126,6 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLineCase{"1,E,3DX,7,3OO", false, "Error on hand 2\n1,E,3DX,7,3OO"},
                     BadLineCase{"0,E,3DX,7,300", false, "Error on hand 2\n0,E,3DX,7,300"},
                     BadLineCase{"1,E,3DX,7,99999", false, "Error on hand 2\n1,E,3DX,7,99999"},
+                    BadLineCase{"1,E,3DX,7,-7601", false, "Error on hand 2\n1,E,3DX,7,-7601"},
+                    // the user's own result: a count at the top of int would overflow on merging
+                    BadLineCase{"2147483647,N,3N,9,400", false,
+                                "Error on hand 2\n2147483647,N,3N,9,400"},
+                    BadLineCase{"21,N,3N,9,400", false, "Error on hand 2\n21,N,3N,9,400"},
                     BadLineCase{"1,E,3D X,7", false, "Error on hand 2\n1,E,\"3D X\",7"}));
 
 TEST_F(FieldTable, QuotedFieldsAreRead) {

@@ -82,8 +82,14 @@ TEST(CommaText, SplitsWithQuotes) {
       {"a,,b,", {"a", "", "b", ""}},
       {"\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}},
       {"\"open", {"open"}},
+      {"\"\"", {""}},
   };
-  for (const Case& c : cases) EXPECT_EQ(SplitCommaText(c.line), c.fields) << c.line;
+  for (const Case& c : cases) {
+    EXPECT_EQ(SplitCommaText(c.line), c.fields) << c.line;
+    // Joined again, the fields split into themselves (one empty field too, which must not
+    // become an empty line).
+    EXPECT_EQ(SplitCommaText(JoinCommaText(c.fields)), c.fields) << c.line;
+  }
   EXPECT_EQ(JoinCommaText({"a", "b c", "5,5", "q\""}), "a,\"b c\",\"5,5\",\"q\"\"\"");
 }
 

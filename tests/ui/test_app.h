@@ -3,7 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QString>
 #include <memory>
+#include <ostream>
+
+// Test messages show Qt texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+inline std::ostream& operator<<(std::ostream& os, const QString& text) {
+  return os << text.toStdString();
+}
 
 namespace karvane {
 

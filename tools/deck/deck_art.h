@@ -33,11 +33,13 @@ QImage DrawBack(int design);
 QImage DrawDeck();
 
 // The small pictures of the windows: a 24 x 16 flag by country code (DK, NO, SE, FR, IT, DE, GB,
-// US), the first run's question mark and pointer, and the 384 x 256 splash picture.
+// US), the first run's question mark and pointer, the 384 x 256 splash picture and the icon.
 QImage DrawFlag(const QString& country);
 QImage DrawQuestionMark();
 QImage DrawPointer();
 QImage DrawSplash();
+// The program's icon, size x size with a transparent surround.
+QImage DrawIcon(int size);
 
 // The fixed 256-colour palette of the deck and the picture reduced to it.
 QVector<QRgb> DeckPalette();

@@ -1,7 +1,8 @@
 // karvane-deck: draws the card deck picture and writes it as resources/CardDeck.bmp (or the file
 // named on the command line); with --sheet FILE also writes it as PNG for looking at; with
-// --pictures FOLDER also writes the flags, the first run's question mark and pointer and the
-// splash picture there as PNG.
+// --pictures FOLDER also writes the flags, the first run's question mark and pointer, the
+// splash picture and the program's icon (under icons/hicolor) there as PNG.
+#include <QDir>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -42,6 +43,11 @@ int main(int argc, char* argv[]) {
     ok &= deck::DrawQuestionMark().save(pictures + "/QuestionMark.png");
     ok &= deck::DrawPointer().save(pictures + "/Pointer.png");
     ok &= deck::DrawSplash().save(pictures + "/Splash.png");
+    // The icon in the sizes of the desktop's icon theme, laid out as it is installed.
+    for (const int size : {32, 48, 64, 128, 256}) {
+      const QString folder = QString("%1/icons/hicolor/%2x%2/apps").arg(pictures).arg(size);
+      ok &= QDir().mkpath(folder) && deck::DrawIcon(size).save(folder + "/karvane.png");
+    }
     if (!ok) {
       std::fprintf(stderr, "karvane-deck: cannot write the pictures to %s\n", qPrintable(pictures));
       return 1;

@@ -1,6 +1,8 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <utility>
 
 #include "deck_art.h"
 
@@ -153,6 +155,40 @@ QImage DrawSplash() {
   p.setFont(small);
   p.setPen(Qt::white);
   p.drawText(QRect(0, 224, 384, 24), Qt::AlignCenter, "Duplicate bridge practice");
+  return img;
+}
+
+QImage DrawIcon(int size) {
+  QImage img(size, size, QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const double s = size;
+  // A rounded square of table felt.
+  QLinearGradient felt(0, 0, 0, s);
+  felt.setColorAt(0, QColor(0, 128, 118));
+  felt.setColorAt(1, QColor(0, 78, 70));
+  p.setPen(QPen(QColor(0, 50, 45), std::max(1.0, s / 64)));
+  p.setBrush(felt);
+  const double margin = s / 32;
+  p.drawRoundedRect(QRectF(margin, margin, s - 2 * margin, s - 2 * margin), s / 6, s / 6);
+  // Two cards fanned from the bottom: a heart behind, a spade in front.
+  const double w = s * 0.42, h = s * 0.58;
+  struct Card {
+    int Suit;
+    double Angle, PivotX, SymbolX;
+  };
+  for (const Card& c : {Card{2, -20.0, 0.42, -0.2}, Card{3, 14.0, 0.58, 0.0}}) {
+    p.save();
+    p.translate(s * c.PivotX, s * 0.88);
+    p.rotate(c.Angle);
+    const QRectF card(-w / 2, -h, w, h);
+    p.setPen(QPen(QColor(60, 60, 60), std::max(1.0, s / 96)));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(card, w / 9, w / 9);
+    p.fillPath(SuitSymbol(c.Suit, w * c.SymbolX, -h * 0.55, h * 0.42), SuitColour(c.Suit));
+    p.restore();
+  }
   return img;
 }
 

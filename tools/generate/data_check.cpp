@@ -87,9 +87,9 @@ std::vector<std::string> CheckBoardDatabase(const std::string& bytes) {
        bytes.substr(bytes.size() - 8) == "\r\n\r\n\r\n\r\n"))
     problem("end", "the text must close with exactly two empty lines");
 
-  std::vector<std::string> lines;
-  SplitResourceLines(
-      ResourceBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), lines);
+  ResourceLines read;
+  read.Append(ResourceBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+  const std::vector<std::string> lines = read.Strings();
   // Walk the sections in their expected order.
   std::size_t at = 0;
   for (int section = 1; section <= 12; ++section) {
@@ -212,12 +212,11 @@ std::string CheckSequenceLine(const std::string& line, const StoredBoard& board,
 std::vector<std::string> CheckSequenceFile(const std::string& bytes,
                                            const std::string& boardDatabase) {
   std::vector<std::string> problems;
-  std::vector<std::string> boardLines, lines;
-  SplitResourceLines(ResourceBytes(reinterpret_cast<const unsigned char*>(boardDatabase.data()),
-                                   boardDatabase.size()),
-                     boardLines);
-  SplitResourceLines(
-      ResourceBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), lines);
+  ResourceLines boardLines, read;
+  boardLines.Append(ResourceBytes(reinterpret_cast<const unsigned char*>(boardDatabase.data()),
+                                  boardDatabase.size()));
+  read.Append(ResourceBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+  const std::vector<std::string> lines = read.Strings();
   const TIniFile boardsIni(boardLines);
   std::size_t at = 0;
   for (int section = 1; section <= 12; ++section) {

@@ -28,10 +28,9 @@ std::vector<std::string> ReadLines(const std::string& file) {
   std::ostringstream s;
   s << in.rdbuf();
   const std::string bytes = s.str();
-  std::vector<std::string> lines;
-  SplitResourceLines(
-      ResourceBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), lines);
-  return lines;
+  ResourceLines lines;
+  lines.Append(ResourceBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+  return lines.Strings();
 }
 
 struct Board {

@@ -1,0 +1,117 @@
+// Every window follows the interface language: switched through the eight languages while open,
+// it shows exactly the texts a window made in that language shows, and they differ from English.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "ui/about_box.h"
+#include "ui/card_deck.h"
+#include "ui/help_form.h"
+#include "ui/language.h"
+#include "ui/setup_options.h"
+#include "ui/splash_screen.h"
+#include "ui/test_app.h"
+
+namespace karvane {
+namespace {
+
+using Texts = std::map<QString, QString>;
+
+// Every text a user reads on the window: title, captions, list items and hints, keyed by the
+// control that shows it.
+Texts WindowTexts(const QWidget& window) {
+  Texts texts;
+  texts["title"] = window.windowTitle();
+  int unnamed = 0;
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    const bool text = !w->toolTip().isEmpty() || qobject_cast<const QLabel*>(w) ||
+                      qobject_cast<const QAbstractButton*>(w) ||
+                      qobject_cast<const QGroupBox*>(w) || qobject_cast<const QComboBox*>(w);
+    if (!text) continue;
+    const QString key =
+        w->objectName().isEmpty() ? "unnamed " + QString::number(unnamed++) : w->objectName();
+    if (!w->toolTip().isEmpty()) texts[key + ".hint"] = w->toolTip();
+    if (const auto* label = qobject_cast<const QLabel*>(w)) texts[key] = label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) texts[key] = button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(w)) texts[key] = group->title();
+    if (const auto* list = qobject_cast<const QComboBox*>(w)) {
+      for (int item = 0; item < list->count(); ++item)
+        texts[key + "." + QString::number(item)] = list->itemText(item);
+    }
+  }
+  return texts;
+}
+
+// The controls whose texts differ, with both texts.
+QStringList Differences(const Texts& a, const Texts& b) {
+  QStringList differences;
+  for (const auto& [key, text] : a) {
+    const QString other = b.count(key) ? b.at(key) : QStringLiteral("(none)");
+    if (other != text) differences << key + ": " + text + " / " + other;
+  }
+  for (const auto& [key, text] : b)
+    if (!a.count(key)) differences << key + ": (none) / " + text;
+  return differences;
+}
+
+struct WindowCase {
+  const char* Name;
+  std::function<std::unique_ptr<QWidget>()> Make;
+  bool BritishDiffers;  // the window holds a word spelt differently in British English
+};
+
+class WindowLanguages : public testing::TestWithParam<WindowCase> {
+ protected:
+  void SetUp() override { TestApp(); }
+  void TearDown() override { languages_.SetLanguage(EnglishUS); }
+  LanguageManager languages_;
+};
+
+TEST_P(WindowLanguages, AnOpenWindowTakesEachLanguageWhole) {
+  ASSERT_TRUE(languages_.SetLanguage(EnglishUS));
+  const std::unique_ptr<QWidget> window = GetParam().Make();
+  window->show();
+  const Texts english = WindowTexts(*window);
+  ASSERT_GT(english.size(), 1u);
+  for (int index : {Danish, Norwegian, French, German, Swedish, Italian, EnglishUK, EnglishUS}) {
+    ASSERT_TRUE(languages_.SetLanguage(index));
+    const Texts switched = WindowTexts(*window);
+    const std::unique_ptr<QWidget> made = GetParam().Make();
+    made->show();
+    EXPECT_EQ(Differences(switched, WindowTexts(*made)), QStringList()) << "language " << index;
+    const auto changed = Differences(english, switched).size();
+    if (index == EnglishUS || (index == EnglishUK && !GetParam().BritishDiffers))
+      EXPECT_EQ(changed, 0u) << "language " << index;
+    else
+      EXPECT_GT(changed, 0u) << "language " << index;
+  }
+}
+
+CardDeck& Deck() {
+  static CardDeck deck;
+  return deck;
+}
+
+Options& TestOptions() {
+  static Options options("/nonexistent-karvane-folder");
+  return options;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowLanguages,
+    testing::Values(
+        WindowCase{"Preferences",
+                   [] { return std::make_unique<TSetupOptions>(TestOptions(), Deck()); }, true},
+        WindowCase{"Splash", [] { return std::make_unique<TSplashScreen>(); }, false},
+        WindowCase{"About", [] { return std::make_unique<TAboutBox>(); }, true},
+        WindowCase{"Guide", [] { return std::make_unique<THelpForm>(); }, false}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace karvane
