@@ -10,6 +10,7 @@
 #include "ui/board_panel.h"
 #include "ui/desk_top_support.h"
 #include "ui/get_hand.h"
+#include "ui/language.h"
 #include "ui/pictures.h"
 #include "ui/play_panel.h"
 #include "ui/qt_colours.h"
@@ -265,26 +266,24 @@ TEST_F(DeskTopTest, ExitSavesTheOptions) {
   EXPECT_EQ(saved.Record.ScoringScale, 2);
 }
 
-// A stand-in for a translation: a few words of Danish.
-class FewDanishWords : public QTranslator {
+// The window's own captions have no translations yet: a stand-in gives the menu a Danish word
+// so that the test sees it change.
+class MenuWordInDanish : public QTranslator {
  public:
   QString translate(const char*, const char* source, const char*, int) const override {
-    static const QHash<QString, QString> words = {
-        {"North", "Nord"},   {"East", QString::fromUtf8("Øst")},
-        {"South", "Syd"},    {"West", "Vest"},
-        {"&File", "&Filer"}, {"Play &Next Hand", QString::fromUtf8("Spil &næste")},
-        {"Board", "Spil"},   {"Contract", "Kontrakt"}};
-    return words.value(QString::fromUtf8(source));
+    return QString::fromUtf8(source) == "&File" ? QStringLiteral("&Filer") : QString();
   }
   bool isEmpty() const override { return false; }
 };
 
 TEST_F(DeskTopTest, LanguageSwitchRedrawsTheWindow) {
   Open();
-  FewDanishWords danish;
-  desk_->InstallLanguage = [&danish](int language) {
-    QCoreApplication::removeTranslator(&danish);
-    if (language == 1) QCoreApplication::installTranslator(&danish);
+  LanguageManager languages;
+  MenuWordInDanish menuWord;
+  desk_->InstallLanguage = [&](int language) {
+    languages.SetLanguage(language);
+    QCoreApplication::removeTranslator(&menuWord);
+    if (language == Danish) QCoreApplication::installTranslator(&menuWord);
   };
   ClickButton("EOSNewHand");
   const int renders = desk_->RenderCount();
@@ -293,6 +292,7 @@ TEST_F(DeskTopTest, LanguageSwitchRedrawsTheWindow) {
   EXPECT_EQ(options_->Record.LanguageIndex, 1);
   EXPECT_TRUE(desk_->Action("Danish")->isChecked());
   EXPECT_EQ(desk_->menuBar()->actions().first()->text(), QStringLiteral("&Filer"));
+  // The table's words come from the translations.
   EXPECT_EQ(desk_->BidReview()->SeatPanel(North)->text(), QStringLiteral("Nord"));
   EXPECT_EQ(desk_->BidReview()->SeatPanel(East)->text(), QString::fromUtf8("Øst"));
   EXPECT_EQ(IconImage(desk_->LanguageMenu()->icon()), IconImage(LanguageFlag(1)));
@@ -303,7 +303,7 @@ TEST_F(DeskTopTest, LanguageSwitchRedrawsTheWindow) {
   EXPECT_EQ(desk_->menuBar()->actions().first()->text(), QStringLiteral("&File"));
   EXPECT_EQ(desk_->BidReview()->SeatPanel(North)->text(), QStringLiteral("North"));
   EXPECT_TRUE(desk_->BidPad()->Button("N3")->Caption().endsWith(QStringLiteral("NT")));
-  QCoreApplication::removeTranslator(&danish);
+  QCoreApplication::removeTranslator(&menuWord);
 }
 
 TEST_F(DeskTopTest, FirstRunPointsAtTheLanguageMenu) {
