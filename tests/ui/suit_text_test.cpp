@@ -82,6 +82,7 @@ namespace {
 
 // The table writes UTF-8, the results windows Latin-1; both must come out as the same letters.
 TEST(SuitText, TextsReadAsUtf8OrLatin1) {
+  TestApp();
   const QString east = QString::fromUtf8("\xC3\x98st");  // "Øst"
   EXPECT_EQ(TextFromBytes("\xC3\x98st"), east);
   EXPECT_EQ(TextFromBytes("\xD8st"), east);
