@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSplashScreen>
 
 #include <unistd.h>
 #include <chrono>
@@ -15,9 +14,12 @@
 #include "boards/options.h"
 #include "core/environment.h"
 #include "core/resources.h"
+#include "ui/about_box.h"
 #include "ui/app_look.h"
 #include "ui/desk_top.h"
-#include "ui/pictures.h"
+#include "ui/desk_windows.h"
+#include "ui/language.h"
+#include "ui/splash_screen.h"
 
 namespace {
 
@@ -51,13 +53,16 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Karvane"));
+  QApplication::setWindowIcon(karvane::ProgramIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("karvane"));
   karvane::PrepareApplication();
+  karvane::LanguageManager languages;
+  languages.SetLanguage(options.Record.LanguageIndex);
 
   // The splash picture stays up while the table loads.
-  auto* splash = new QSplashScreen(QPixmap::fromImage(karvane::ResourcePicture("Splash")));
+  auto* splash = new karvane::TSplashScreen;
   splash->setAttribute(Qt::WA_DeleteOnClose);
-  splash->show();
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  splash->ShowAndPaint();
   if (!optionsProblem.empty())
     QMessageBox::warning(nullptr, QStringLiteral("Karvane"),
                          QString::fromStdString(optionsProblem));
@@ -68,6 +73,7 @@ int main(int argc, char* argv[]) {
   setup.Resources = &resources;
   karvane::TDeskTop desk(setup, options);
   desk.SetSplash(splash);
+  karvane::ConnectWindows(desk, options, languages);
 
   // KARVANE_STARTUP_MS=1 prints how long the window took to appear; =exit also ends the run.
   if (const char* timing = std::getenv("KARVANE_STARTUP_MS")) {

@@ -226,4 +226,10 @@ std::string TrimRightBlanks(std::string_view s) {
   return std::string(end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1));
 }
 
+std::string FirstLetter(std::string_view text) {
+  std::size_t n = text.empty() ? 0 : 1;
+  while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+  return std::string(text.substr(0, n));
+}
+
 }  // namespace karvane

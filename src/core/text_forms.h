@@ -29,5 +29,7 @@ TCallCode TextToCall(std::string_view t);
 std::string UpperCase(std::string_view s);
 bool SameText(std::string_view a, std::string_view b);
 std::string TrimRightBlanks(std::string_view s);
+// The first character of a UTF-8 text, whole ("\u00d8" of "\u00d8st", not its first byte).
+std::string FirstLetter(std::string_view text);
 
 }  // namespace karvane

@@ -125,7 +125,7 @@ std::string FieldResultCell(const FieldResultRow& row, int column,
       return std::to_string(row.Count);
     case 1: {
       for (std::size_t s = 0; s < 4; ++s) {
-        if (row.Declarer == SeatLetters[s]) return seatNames[s].substr(0, 1);
+        if (row.Declarer == SeatLetters[s]) return FirstLetter(seatNames[s]);
       }
       return "-";
     }

@@ -497,18 +497,4 @@ TableTexts::TableTexts() {
   for (std::size_t i = 0; i < TableTextCount; ++i) texts_[i] = std::string(EnglishTableTexts[i]);
 }
 
-std::string FirstLetter(std::string_view text) {
-  if (text.empty()) return {};
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t n = 1;
-  if (lead >= 0xF0) {
-    n = 4;
-  } else if (lead >= 0xE0) {
-    n = 3;
-  } else if (lead >= 0xC0) {
-    n = 2;
-  }
-  return std::string(text.substr(0, std::min(n, text.size())));
-}
-
 }  // namespace karvane

@@ -105,7 +105,5 @@ class TableTexts {
   std::array<std::string, TableTextCount> texts_;
 };
 
-// The first character of a UTF-8 text, whole ("Ø" of "Øst", not its first byte).
-std::string FirstLetter(std::string_view text);
 
 }  // namespace karvane

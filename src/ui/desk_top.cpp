@@ -28,7 +28,7 @@
 #include "ui/qt_colours.h"
 #include "ui/scene_view.h"
 #include "ui/score_grids.h"
-#include "ui/table_texts_tr.h"
+#include "ui/table_texts.h"
 
 namespace karvane {
 

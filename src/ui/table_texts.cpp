@@ -86,4 +86,11 @@ QString TranslatedTableText(std::string_view english) {
   return QCoreApplication::translate(TableTextsContext, key.c_str());
 }
 
+TableTexts TranslatedTableTexts() {
+  TableTexts texts;
+  for (std::size_t i = 0; i < TableTextCount; ++i)
+    texts.Set(static_cast<TableText>(i), TranslatedTableText(EnglishTableTexts[i]).toStdString());
+  return texts;
+}
+
 }  // namespace karvane

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "table/table_texts.h"
+
 namespace karvane {
 
 inline constexpr const char* TableTextsContext = "TableTexts";
@@ -17,5 +19,8 @@ std::span<const char* const> TableTextSources();
 
 // The text in the current language; an English text the table does not know comes back unchanged.
 QString TranslatedTableText(std::string_view english);
+
+// Every text the table composes, in the current language.
+TableTexts TranslatedTableTexts();
 
 }  // namespace karvane

@@ -1,0 +1,63 @@
+#include "ui/desk_windows.h"
+
+#include "scoring/hand_report.h"
+#include "scoring/tournament_results.h"
+#include "ui/about_box.h"
+#include "ui/debugger.h"
+#include "ui/desk_top.h"
+#include "ui/help_form.h"
+#include "ui/language.h"
+#include "ui/report_labels.h"
+#include "ui/results_form.h"
+#include "ui/setup_options.h"
+#include "ui/total_results.h"
+
+namespace karvane {
+
+DeskWindows ConnectWindows(TDeskTop& desk, Options& options, LanguageManager& languages) {
+  DeskWindows windows;
+  windows.Help = new THelpForm(&desk);
+  const auto settings = [&options] {
+    return ResultsSettings{options.Record.ScoringScale, '.'};
+  };
+  desk.InstallLanguage = [&languages](int language) { languages.SetLanguage(language); };
+  desk.PreferencesDialog = [&desk, &options] {
+    TSetupOptions dialog(options, desk.Deck(), &desk);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  desk.PrintHand = [&desk] {
+    CardTable& table = desk.Table();
+    if (table.GameState().GamePhase != PhaseScored) return;
+    TReportLabels::PrintReport(
+        &desk, MakeHandReportData(table.GameState(), table.ScoredResult(), table.SessionString()),
+        desk.TextStyle());
+  };
+  desk.SessionResults = [&desk, settings] {
+    CardTable& table = desk.Table();
+    TResultsForm form(table.Scores().List(), BoardCountsOf(table.Boards()), settings(),
+                      desk.TextStyle(), table.EventIndex(), table.SessionIndex(), &desk);
+    form.exec();
+  };
+  desk.TournamentResults = [&desk, settings] {
+    CardTable& table = desk.Table();
+    TTotalResults form(table.Scores().List(), BoardCountsOf(table.Boards()), settings(),
+                       desk.TextStyle(), &desk);
+    if (form.exec() == TTotalResults::ReplayResult) {
+      if (const auto target = form.Replay()) {
+        table.ReplayBoard(target->Event, target->Session, target->Board);
+        desk.Render();
+      }
+    }
+  };
+  desk.UserGuide = [help = windows.Help](int guide) {
+    help->ShowGuide(guide != 0 ? EnglishGuide : DanishGuide);
+  };
+  desk.About = [&desk] {
+    TAboutBox about(&desk);
+    about.exec();
+  };
+  InstallTraceWindow(desk.Table().Engine(), &desk);
+  return windows;
+}
+
+}  // namespace karvane
