@@ -397,7 +397,8 @@ class GameReader {
 
   void ReadResult() {
     if (!Find("Result") || Trimmed(Value("Result")).empty()) return;
-    std::string_view text = Trimmed(Value("Result"));
+    const std::string tag = Value("Result");
+    std::string_view text = Trimmed(tag);
     const std::string head = Upper(text.substr(0, 2));
     bool otherSide = false;
     if (head == "NS" || head == "EW") {
@@ -410,7 +411,8 @@ class GameReader {
   }
 
   void ReadPercentage() {
-    std::string_view text = Trimmed(Value("ScorePercentage"));
+    const std::string tag = Value("ScorePercentage");
+    std::string_view text = Trimmed(tag);
     const std::string head = Upper(text.substr(0, 2));
     const bool eastWest = head == "EW";
     if (head == "NS" || head == "EW") text.remove_prefix(2);

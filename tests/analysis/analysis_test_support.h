@@ -12,6 +12,17 @@
 #include "analysis/play_replay.h"
 #include "core/text_forms.h"
 
+#include "analysis/pbn.h"
+
+namespace karvane {
+
+// Failures show a board as its PBN game.
+inline void PrintTo(const FinishedBoard& board, std::ostream* os) {
+  *os << "\n" << PbnGameText(board) << (board.Par ? "" : "(no par)\n");
+}
+
+}  // namespace karvane
+
 namespace karvane::test {
 
 inline CardWord Card(std::string_view text) {  // "SA": suit, then rank
