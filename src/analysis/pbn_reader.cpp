@@ -91,11 +91,14 @@ class Scanner {
     pos_ = end == std::string_view::npos ? text_.size() : end + 1;
   }
 
+  // An empty line ends a game only once its line end is there: a file cut after the CR of the
+  // empty line has not finished its last game.
   bool RestOfLineIsBlank() const {
-    for (std::size_t i = pos_; i < text_.size() && text_[i] != '\n'; ++i) {
+    for (std::size_t i = pos_; i < text_.size(); ++i) {
+      if (text_[i] == '\n') return true;
       if (!IsBlank(text_[i])) return false;
     }
-    return true;
+    return false;
   }
 
   void EndGame(std::vector<RawGame>& games) {
