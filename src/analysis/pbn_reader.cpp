@@ -334,19 +334,31 @@ class GameReader {
     b.BoardKey = Find("BoardKey") ? Value("BoardKey") : Value("Board");
     b.Players = {Value("North"), Value("East"), Value("South"), Value("West")};
     b.DealText = Value("Deal");
-    if (Find("Dealer")) Read("Dealer", SeatOf(Value("Dealer")), b.Dealer);
+    if (Find("Dealer")) ReadInto("Dealer", SeatOf(Value("Dealer")), b.Dealer);
     if (Find("Vulnerable"))
-      Read("Vulnerable", VulnerabilityOf(Value("Vulnerable")), b.Vulnerability);
-    if (Find("Contract") && !Trimmed(Value("Contract")).empty()) {
+      ReadInto("Vulnerable", VulnerabilityOf(Value("Vulnerable")), b.Vulnerability);
+    if (const RawTag* auction = Raw("Auction")) ReadAuction(*auction);
+    // Without a Contract or Declarer tag, the auction tells them.
+    const AuctionResult reached = AuctionContract(b.Dealer, b.Auction);
+    if (!Trimmed(Value("Contract")).empty()) {
       if (const auto contract = ContractOf(Value("Contract"))) {
         b.ContractCall = contract->Call;
         b.Doubled = contract->Doubled;
       } else {
         Problem("Contract");
       }
+    } else {
+      b.ContractCall = reached.ContractCall;
+      b.Doubled = reached.Doubled;
     }
     if (!b.PassedOut()) {
-      Read("Declarer", SeatOf(Value("Declarer")), b.Declarer);
+      if (!Trimmed(Value("Declarer")).empty()) {
+        ReadInto("Declarer", SeatOf(Value("Declarer")), b.Declarer);
+      } else if (reached.ContractCall == b.ContractCall) {
+        b.Declarer = reached.Declarer;
+      } else {
+        game_.Problems.push_back("The game names no declarer");
+      }
       ReadResult();
     }
     const TSide declarerSide = b.PassedOut() ? NorthSouth : SideOf(b.Declarer);
@@ -358,10 +370,9 @@ class GameReader {
       }
     }
     if (Find("ScoreMP"))
-      Read("ScoreMP", NorthSouthValue(Value("ScoreMP"), NorthSouth), b.Matchpoints);
+      ReadInto("ScoreMP", NorthSouthValue(Value("ScoreMP"), NorthSouth), b.Matchpoints);
     if (Find("ScorePercentage")) ReadPercentage();
     if (Find("OptimumScore")) ReadPar();
-    if (const RawTag* auction = Raw("Auction")) ReadAuction(*auction);
     if (const RawTag* play = Raw("Play")) ReadPlay(*play);
     return std::move(game_);
   }
@@ -390,7 +401,7 @@ class GameReader {
     game_.Problems.push_back(std::move(text));
   }
   template <typename T, typename U>
-  void Read(std::string_view name, const std::optional<U>& value, T& into) {
+  void ReadInto(std::string_view name, const std::optional<U>& value, T& into) {
     if (value) {
       into = static_cast<T>(*value);
     } else {

@@ -145,7 +145,8 @@ TEST(PbnReader, ReadsBackWhatIsWritten) {
 
 // The common tags as other programs write them: LF line ends, comments, escape lines, "#" for a
 // value repeated from the game before, "AP", notes and annotations, scores from East-West's side,
-// a ten written "10", and no BoardKey (the board number stands in for it).
+// a ten written "10", no BoardKey (the board number stands in for it), and a contract and
+// declarer given only by the auction.
 TEST(PbnReader, ReadsOtherProgramsFiles) {
   const std::string text =
       "% PBN 2.1\n"
@@ -186,8 +187,8 @@ TEST(PbnReader, ReadsOtherProgramsFiles) {
       "[Dealer \"n\"]\n"
       "[Vulnerable \"Love\"]\n"
       "[Deal \"N:KT5.AJ8543.KJ.K5 Q6432.T62.7.T973 AJ9.Q9.QT963.862 87.K7.A8542.AQJ4\"]\n"
-      "[Declarer \"N\"]\n"
-      "[Contract \"3nt\"]\n"
+      "[Auction \"N\"]\n"
+      "1NT Pass 3NT AP\n"
       "[Result \"9\"]\n"
       "[Score \"-600\"]\n"
       "[Play \"E\"]\n"
@@ -219,7 +220,8 @@ TEST(PbnReader, ReadsOtherProgramsFiles) {
   EXPECT_EQ(c.Problems, std::vector<std::string>{});
   EXPECT_EQ(c.Board.Event, "Club night");
   EXPECT_EQ(c.Board.Vulnerability, 0);
-  EXPECT_EQ(c.Board.ContractCall, BidCode(3, NoTrump));
+  EXPECT_EQ(c.Board.ContractCall, BidCode(3, NoTrump));  // from the auction, as the declarer
+  EXPECT_EQ(c.Board.Declarer, North);
   EXPECT_EQ(c.Board.Score, -600);  // a bare score is declarer's
   EXPECT_EQ(c.Board.Play, test::Plays("ES2 SS9 WS8 NST"));
   EXPECT_FALSE(c.Board.Par.has_value());
@@ -244,6 +246,7 @@ TEST(PbnReader, NamesWhatItCannotReadAndKeepsTheRest) {
       {"[Contract \"4S\"][Declarer \"S\"][Play \"W\"]\nS2",
        "The Play tag cannot be read: \"W\" (card 1 (2S) is not in West's hand)"},
       {"[Event \"broken]", "A tag line cannot be read: [Event \"broken]"},
+      {"[Contract \"4S\"]", "The game names no declarer"},
   };
   for (const auto& c : cases) {
     const std::string text = std::string("[Site \"Here\"]\n[Deal \"") + FullDeal + "\"]\n" +
