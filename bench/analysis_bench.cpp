@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "analysis/board_analysis.h"
 #include "analysis/deal_text.h"
@@ -13,6 +14,8 @@ namespace karvane::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double CpuMsNow() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -44,9 +47,11 @@ AnalysisTiming TimeBoardAnalysis(Game& game, PlayEngine& engine, const BenchDeal
     SolvePar(table, board.Dealer, board.Vulnerability);
     timing.TableMs = MsSince(tableStart);
 
+    const double cpuStart = CpuMsNow();
     const auto start = Clock::now();
     const auto analysis = AnalyseBoard(board);
     timing.Ms = MsSince(start);
+    timing.CpuMs = CpuMsNow() - cpuStart;
     if (!analysis || !analysis->PlayProblem.empty() || analysis->Play.size() != 52) {
       timing.Failure = deal.Label + ": the play was not analysed" +
                        (analysis ? ": " + analysis->PlayProblem : std::string());
@@ -60,7 +65,7 @@ AnalysisTiming TimeBoardAnalysis(Game& game, PlayEngine& engine, const BenchDeal
 }
 
 std::string AnalysisReport(const std::vector<AnalysisTiming>& timings, int skill) {
-  std::vector<double> whole, table;
+  std::vector<double> whole, cpu, table;
   double sum = 0;
   int costly = 0, failed = 0;
   const AnalysisTiming* slowest = nullptr;
@@ -70,6 +75,7 @@ std::string AnalysisReport(const std::vector<AnalysisTiming>& timings, int skill
       continue;
     }
     whole.push_back(t.Ms);
+    cpu.push_back(t.CpuMs);
     table.push_back(t.TableMs);
     sum += t.Ms;
     costly += t.CostlyCards;
@@ -83,6 +89,9 @@ std::string AnalysisReport(const std::vector<AnalysisTiming>& timings, int skill
           Figure("%.1f", n > 0 ? sum / n : 0.0) + "  p90 " + Figure("%.1f", Percentile(whole, 90)) +
           "  max " + Figure("%.1f", slowest ? slowest->Ms : 0.0) +
           (slowest ? " (" + slowest->Label + ")" : std::string()) + "\n";
+  text += "  processor ms        median " + Figure("%.1f", Percentile(cpu, 50)) + "  p90 " +
+          Figure("%.1f", Percentile(cpu, 90)) + "  max " + Figure("%.1f", Percentile(cpu, 100)) +
+          "\n";
   text += "  table and par ms    median " + Figure("%.1f", Percentile(table, 50)) + "  p90 " +
           Figure("%.1f", Percentile(table, 90)) + "\n";
   text += "  costly cards        " + Figure("%.2f", n > 0 ? costly / n : 0.0) + " per board\n";
@@ -92,6 +101,7 @@ std::string AnalysisReport(const std::vector<AnalysisTiming>& timings, int skill
           " median_ms=" + Figure("%.1f", Percentile(whole, 50)) +
           " p90_ms=" + Figure("%.1f", Percentile(whole, 90)) +
           " max_ms=" + Figure("%.1f", slowest ? slowest->Ms : 0.0) +
+          " cpu_median_ms=" + Figure("%.1f", Percentile(cpu, 50)) +
           " table_median_ms=" + Figure("%.1f", Percentile(table, 50)) +
           " failures=" + std::to_string(failed) + "\n";
   return text;

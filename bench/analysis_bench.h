@@ -15,8 +15,10 @@ namespace karvane::bench {
 struct AnalysisTiming {
   std::string Label;
   std::string Failure;  // empty when the board was played and analysed
-  double Ms = 0;        // the whole analysis
-  double TableMs = 0;   // of which the table and par
+  double Ms = 0;        // the whole analysis, clock time
+  double CpuMs = 0;     // the same in processor time of all threads (what a busy machine adds
+                        // to the clock time is left out)
+  double TableMs = 0;   // the table and par alone
   int CostlyCards = 0;
 };
 
