@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "core/environment.h"
+#include "scoring/score_file.h"
 
 namespace fs = std::filesystem;
 
@@ -95,12 +96,15 @@ std::string Failure(const fs::path& file, const char* step) {
 }  // namespace
 
 fs::path HistoryPath(const fs::path& dataFolder, std::string_view playerName) {
+  if (!PlayerNameProblem(playerName).empty()) return {};
   return dataFolder / (std::string(playerName) + std::string(HistoryExtension));
 }
 
 std::string AppendGame(const fs::path& file, const FinishedBoard& board) {
+  if (file.empty()) return "The hand history was not written: the player name cannot name a file.";
   std::lock_guard guard(AppendLock());
-  const bool existed = fs::exists(file);
+  std::error_code ec;
+  const bool existed = fs::exists(file, ec);
   FileDescriptor fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
   if (fd.Get() < 0) return Failure(file, "cannot open the file");
   if (::flock(fd.Get(), LOCK_EX) != 0) return Failure(file, "cannot lock the file");

@@ -14,7 +14,8 @@ namespace karvane {
 
 inline constexpr std::string_view HistoryExtension = ".pbn";
 
-// The history file of a player in the data folder (the name must pass PlayerNameProblem).
+// The history file of a player in the data folder; an empty path for a name that cannot name a
+// file there (PlayerNameProblem), on which AppendGame reports the name's problem.
 std::filesystem::path HistoryPath(const std::filesystem::path& dataFolder,
                                   std::string_view playerName);
 

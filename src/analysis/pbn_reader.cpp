@@ -275,6 +275,14 @@ std::optional<double> NorthSouthValue(std::string_view text, TSide bareSide) {
   return side == NorthSouth ? *value : -*value;
 }
 
+// A score as a whole number of points; nothing for one no contract can reach (which could not
+// even be held in an integer).
+std::optional<std::int32_t> PointsOf(const std::optional<double>& value) {
+  if (!value || !(*value >= -100000 && *value <= 100000) || *value != static_cast<int>(*value))
+    return std::nullopt;
+  return static_cast<std::int32_t>(*value);
+}
+
 std::optional<ParContract> ParContractOf(std::string_view item) {
   item = Trimmed(item);
   const std::size_t space = item.find_first_of(" \t");
@@ -363,8 +371,8 @@ class GameReader {
     }
     const TSide declarerSide = b.PassedOut() ? NorthSouth : SideOf(b.Declarer);
     if (Find("Score")) {
-      if (const auto score = NorthSouthValue(Value("Score"), declarerSide)) {
-        b.Score = static_cast<std::int32_t>(*score);
+      if (const auto score = PointsOf(NorthSouthValue(Value("Score"), declarerSide))) {
+        b.Score = *score;
       } else {
         Problem("Score");
       }
@@ -436,10 +444,10 @@ class GameReader {
   }
 
   void ReadPar() {
-    const auto score = NorthSouthValue(Value("OptimumScore"), NorthSouth);
+    const auto score = PointsOf(NorthSouthValue(Value("OptimumScore"), NorthSouth));
     if (!score) return Problem("OptimumScore");
     ParResult par;
-    par.Score = static_cast<std::int32_t>(*score);
+    par.Score = *score;
     if (Find("ParContract")) {
       const auto contracts = ParContractsOf(Value("ParContract"));
       if (!contracts) return Problem("ParContract");

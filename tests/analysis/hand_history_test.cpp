@@ -131,6 +131,11 @@ TEST_F(HistoryFolder, AKillWhileTheFileIsCreated) {
 }
 
 TEST_F(HistoryFolder, ProblemsAreReportedNotThrown) {
+  // A name the score file refuses names no history either.
+  EXPECT_EQ(HistoryPath(root_, "../Kim"), fs::path());
+  EXPECT_EQ(HistoryPath(root_, ""), fs::path());
+  EXPECT_EQ(AppendGame(HistoryPath(root_, "a/b"), Board(1)),
+            "The hand history was not written: the player name cannot name a file.");
   const fs::path nowhere = root_ / "missing" / "Kim.pbn";
   const std::string error = AppendGame(nowhere, Board(1));
   EXPECT_TRUE(error.starts_with("Could not write \"" + nowhere.string() + "\"")) << error;

@@ -247,6 +247,9 @@ TEST(PbnReader, NamesWhatItCannotReadAndKeepsTheRest) {
        "The Play tag cannot be read: \"W\" (card 1 (2S) is not in West's hand)"},
       {"[Event \"broken]", "A tag line cannot be read: [Event \"broken]"},
       {"[Contract \"4S\"]", "The game names no declarer"},
+      {"[Score \"NS 1e300\"]", "The Score tag cannot be read: \"NS 1e300\""},
+      {"[Score \"NS 420.5\"]", "The Score tag cannot be read: \"NS 420.5\""},
+      {"[OptimumScore \"nan\"]", "The OptimumScore tag cannot be read: \"nan\""},
   };
   for (const auto& c : cases) {
     const std::string text = std::string("[Site \"Here\"]\n[Deal \"") + FullDeal + "\"]\n" +
