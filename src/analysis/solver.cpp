@@ -36,6 +36,41 @@ void FillCards(const DealArray& deal, unsigned (&cards)[DDS_HANDS][DDS_SUITS]) {
   }
 }
 
+int CardsOf(const std::array<RankMask, 4>& hand) {
+  int cards = 0;
+  for (RankMask m : hand) cards += CountCards(m);
+  return cards;
+}
+
+// libdds writes a dump file into the working folder for a position it refuses, so positions are
+// checked here first: no card twice, no rank outside 2..ace, and the hands' sizes as the cards
+// already played to the trick leave them.
+void CheckPosition(const DealArray& hands, TSeat leader, std::span<const CardWord> trickCards,
+                   const char* what) {
+  const auto fail = [what](const char* why) { throw SolverError(std::string(what) + ": " + why); };
+  if (trickCards.size() > 3) fail("more than three cards in the trick");
+  RankMask seen[4] = {};
+  for (const auto& hand : hands) {
+    for (int suit = 0; suit < 4; ++suit) {
+      if ((hand[suit] & ~0x7ffc) != 0) fail("a rank that does not exist");
+      if ((seen[suit] & hand[suit]) != 0) fail("a card in two hands");
+      seen[suit] |= hand[suit];
+    }
+  }
+  for (const CardWord card : trickCards) {
+    const RankMask bit = static_cast<RankMask>(card & ~3u);
+    if (bit < 4 || bit > (1 << 14) || (bit & (bit - 1)) != 0) fail("a trick card that is no card");
+    if ((seen[CardSuit(card)] & bit) != 0) fail("a card both played and held");
+    seen[CardSuit(card)] |= bit;
+  }
+  const int size = CardsOf(hands[(leader + trickCards.size()) & 3]);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const int expected = k < trickCards.size() ? size - 1 : size;
+    if (CardsOf(hands[(leader + k) & 3]) != expected || size == 0)
+      fail("the hands do not hold the right number of cards");
+  }
+}
+
 std::uint8_t SeatsOf(int ddsSeats) {
   switch (ddsSeats) {
     case 4:
@@ -63,6 +98,8 @@ int DdsVulnerability(TVulnerability vulnerability) {
 }
 
 TrickTable SolveTrickTable(const DealArray& deal) {
+  CheckPosition(deal, North, {}, "CalcDDtable");
+  if (CardsOf(deal[North]) != 13) throw SolverError("CalcDDtable: the deal is not a full deal");
   ddTableDeal table{};
   FillCards(deal, table.cards);
   ddTableResults results{};
@@ -108,6 +145,7 @@ ParResult SolvePar(const TrickTable& table, TSeat dealer, TVulnerability vulnera
 
 std::vector<CardValue> SolvePosition(const DealArray& remaining, TStrain strain, TSeat leader,
                                      std::span<const CardWord> trickCards) {
+  CheckPosition(remaining, leader, trickCards, "SolveBoard");
   deal dl{};
   dl.trump = DdsStrain(strain);
   dl.first = leader & 3;
@@ -136,6 +174,7 @@ std::vector<CardValue> SolvePosition(const DealArray& remaining, TStrain strain,
 
 std::vector<int> AnalysePlay(const DealArray& dealt, TStrain strain, TSeat leader,
                              std::span<const CardWord> cards) {
+  CheckPosition(dealt, leader, {}, "AnalysePlayBin");
   deal dl{};
   dl.trump = DdsStrain(strain);
   dl.first = leader & 3;

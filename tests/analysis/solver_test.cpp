@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -102,10 +104,50 @@ TEST(Par, DisplayText) {
   EXPECT_EQ(ParDisplayText({-430, {{BidCode(3, NoTrump), 0, 1 << East, 1, 0}}}), "3~N+1 E -430");
 }
 
-TEST(SolverErrors, BadPositionsAreReportedNotCrashed) {
-  DealArray deal = Deal(OneSuitEach);
-  deal[North][Spades] &= ~(1 << 14);  // North one card short
-  EXPECT_THROW(SolvePosition(deal, NoTrump, East, {}), SolverError);
+// Refused before they reach libdds, which would write a dump file into the working folder.
+TEST(SolverErrors, BadPositionsAreRefusedBeforeTheLibrary) {
+  const DealArray full = Deal(OneSuitEach);
+  DealArray shortHand = full;
+  shortHand[North][Spades] &= ~(1 << 14);
+  DealArray twice = full;
+  twice[East][Spades] |= 1 << 14;
+  DealArray noRank = full;
+  noRank[South][Clubs] |= 1;
+  const CardWord aceOfSpades = MakeCard(14, Spades);
+  const struct {
+    const char* name;
+    std::function<void()> call;
+    const char* message;
+  } cases[] = {
+      {"short hand", [&] { SolvePosition(shortHand, NoTrump, East, {}); },
+       "SolveBoard: the hands do not hold the right number of cards"},
+      {"card twice", [&] { SolvePosition(twice, NoTrump, East, {}); },
+       "SolveBoard: a card in two hands"},
+      {"rank bit 0", [&] { AnalysePlay(noRank, NoTrump, East, {}); },
+       "AnalysePlayBin: a rank that does not exist"},
+      {"played and held",
+       [&] {
+         const CardWord trick[] = {aceOfSpades};
+         SolvePosition(full, NoTrump, North, trick);
+       },
+       "SolveBoard: a card both played and held"},
+      {"table of an ending", [&] { SolveTrickTable(Deal("N:A... K... Q... J...")); },
+       "CalcDDtable: the deal is not a full deal"},
+  };
+  const auto dump = std::filesystem::current_path() / "dump.txt";
+  const bool dumpBefore = std::filesystem::exists(dump);
+  for (const auto& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const SolverError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message) << c.name;
+    }
+  }
+  EXPECT_EQ(std::filesystem::exists(dump), dumpBefore);
+  // The shortened hand with the ace on the table as the lead is a sound position.
+  const CardWord lead[] = {aceOfSpades};
+  EXPECT_FALSE(SolvePosition(shortHand, NoTrump, North, lead).empty());
 }
 
 std::string ReadResource(const std::string& name) {
