@@ -40,7 +40,7 @@ bool ReadSkills(std::string_view text, std::vector<int>& skills, std::string& er
 
 bool BenchOptions::IsStandard() const {
   return Seed == StandardSeed && Deals == StandardDeals && Start == 0 && Skills == StandardSkills &&
-         !Boards && !Session;
+         !Boards && !Session && !Analysis;
 }
 
 std::optional<BenchOptions> ParseArguments(std::span<const std::string_view> args,
@@ -75,6 +75,9 @@ std::optional<BenchOptions> ParseArguments(std::span<const std::string_view> arg
       options.Quality = true;
     } else if (name == "--session") {
       options.Session = true;
+    } else if (name == "--analysis") {
+      options.Analysis = true;
+      options.Boards = true;
     } else if (name == "--deals") {
       if (!ReadNumber(*value, options.Deals) || options.Deals < 1 || options.Deals > MaxDeals) {
         error = "--deals: '" + std::string(*value) + "' is not a whole number from 1 to " +
@@ -130,6 +133,11 @@ std::string HelpText() {
          "  --quality      also measure every decision against double dummy (slower)\n"
          "  --session      keep one engine for all deals of a skill level, as a long session at\n"
          "                 the table does; by default every deal gets a fresh engine\n"
+         "  --analysis     time the double-dummy analysis of every board of the database instead:\n"
+         "                 each is played by the engine at the first skill level given (default\n"
+         "                 4) in the field's most played contract, then analysed whole (table,\n"
+         "                 par, every card, the better cards of each costly one); prints the\n"
+         "                 median, 90th percentile and largest time and the table's share\n"
          "  -h, --help     show this text\n"
          "\n"
          "Every deal is played to the end as the table does it: SetUpPlay(skill), then before "

@@ -33,6 +33,7 @@ struct BenchOptions {
   bool Boards = false;
   bool Quality = false;
   bool Session = false;
+  bool Analysis = false;  // time the analysis of each board instead (implies Boards)
   bool Help = false;
 
   // The deals, skills and engine life of the standard run (quality only adds figures).

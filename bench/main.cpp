@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/analysis_bench.h"
 #include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "boards/board_database.h"
@@ -123,6 +124,27 @@ int main(int argc, char** argv) {
     if (!options.DealsGiven || deals > available - options.Start) deals = available - options.Start;
   }
   if (options.Quality) generate::InitDoubleDummy(1);
+
+  if (options.Analysis) {
+    const int skill = options.Skills.front();
+    std::printf("karvane-bench: analysis of %d boards of the board database from board %d\n\n",
+                deals, options.Start);
+    std::fflush(stdout);
+    std::vector<AnalysisTiming> timings;
+    for (int i = 0; i < deals; ++i) {
+      auto game = std::make_unique<Game>();
+      PlayEngine engine(*game);
+      timings.push_back(TimeBoardAnalysis(*game, engine, boardDeals[options.Start + i],
+                                          options.Start + i + 1, skill));
+      if (!timings.back().Failure.empty())
+        std::printf("FAILURE %s\n", timings.back().Failure.c_str());
+    }
+    std::fputs(AnalysisReport(timings, skill).c_str(), stdout);
+    for (const auto& t : timings) {
+      if (!t.Failure.empty()) return 1;
+    }
+    return 0;
+  }
 
   std::string skills;
   for (int skill : options.Skills) skills += (skills.empty() ? "" : ",") + std::to_string(skill);

@@ -24,7 +24,7 @@ TEST(BenchArguments, ReadsEveryOptionInBothForms) {
     int deals;
     int start;
     std::vector<int> skills;
-    bool boards = false, quality = false, session = false, help = false;
+    bool boards = false, quality = false, session = false, help = false, analysis = false;
   } cases[] = {
       {{}, StandardSeed, StandardDeals, 0, {4, 10}, false, false, false, false},
       {{"--deals", "50", "--seed", "0"}, 0, 50, 0, {4, 10}, false, false, false, false},
@@ -43,6 +43,17 @@ TEST(BenchArguments, ReadsEveryOptionInBothForms) {
        true},
       {{"-h"}, StandardSeed, StandardDeals, 0, {4, 10}, false, false, false, true},
       {{"--help"}, StandardSeed, StandardDeals, 0, {4, 10}, false, false, false, true},
+      // Timing the analysis plays the boards of the database.
+      {{"--analysis", "--skill", "6"},
+       StandardSeed,
+       StandardDeals,
+       0,
+       {6},
+       true,
+       false,
+       false,
+       false,
+       true},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -57,6 +68,7 @@ TEST(BenchArguments, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(options->Quality, c.quality) << label;
     EXPECT_EQ(options->Session, c.session) << label;
     EXPECT_EQ(options->Help, c.help) << label;
+    EXPECT_EQ(options->Analysis, c.analysis) << label;
   }
 }
 
@@ -104,6 +116,7 @@ TEST(BenchArguments, StandardRunIsTheDefaultDealsSkillsAndEngine) {
       {{"--start", "1"}, false},
       {{"--boards"}, false},
       {{"--session"}, false},
+      {{"--analysis"}, false},
   };
   for (const auto& c : cases) {
     std::string error;
