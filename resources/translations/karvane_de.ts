@@ -1168,6 +1168,11 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
         <translation>Re</translation>
     </message>
     <message>
+        <source>No</source>
+        <extracomment>Column heading of the field&apos;s results: the number of tables with that result (short)</extracomment>
+        <translation>Anz.</translation>
+    </message>
+    <message>
         <source>Contract</source>
         <translation>Kontrakt</translation>
     </message>

@@ -1168,6 +1168,11 @@ Duplicate bridge practice against a tournament field.</translation>
         <translation>ReDbl</translation>
     </message>
     <message>
+        <source>No</source>
+        <extracomment>Column heading of the field&apos;s results: the number of tables with that result (short)</extracomment>
+        <translation>No</translation>
+    </message>
+    <message>
         <source>Contract</source>
         <translation>Contract</translation>
     </message>

@@ -1168,6 +1168,11 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
         <translation>Surc.</translation>
     </message>
     <message>
+        <source>No</source>
+        <extracomment>Column heading of the field&apos;s results: the number of tables with that result (short)</extracomment>
+        <translation>Nb</translation>
+    </message>
+    <message>
         <source>Contract</source>
         <translation>Contrat</translation>
     </message>

@@ -1168,6 +1168,11 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
         <translation>Surc.</translation>
     </message>
     <message>
+        <source>No</source>
+        <extracomment>Column heading of the field&apos;s results: the number of tables with that result (short)</extracomment>
+        <translation>N.</translation>
+    </message>
+    <message>
         <source>Contract</source>
         <translation>Contratto</translation>
     </message>

@@ -1168,6 +1168,11 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
         <translation>Redobl</translation>
     </message>
     <message>
+        <source>No</source>
+        <extracomment>Column heading of the field&apos;s results: the number of tables with that result (short)</extracomment>
+        <translation>Antall</translation>
+    </message>
+    <message>
         <source>Contract</source>
         <translation>Kontrakt</translation>
     </message>

@@ -1168,6 +1168,11 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
         <translation>Rdbl</translation>
     </message>
     <message>
+        <source>No</source>
+        <extracomment>Column heading of the field&apos;s results: the number of tables with that result (short)</extracomment>
+        <translation>Antal</translation>
+    </message>
+    <message>
         <source>Contract</source>
         <translation>Kontrakt</translation>
     </message>
