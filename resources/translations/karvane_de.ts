@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Total losers: </source>
-        <translation>Verlierer gesamt: </translation>
+        <translation>Verlierer: </translation>
     </message>
     <message>
         <source>TestChoice = </source>
@@ -803,7 +803,7 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
     </message>
     <message>
         <source>&amp;Prior Hand</source>
-        <translation>&amp;Voriges Spiel</translation>
+        <translation>&amp;Vorheriges Spiel</translation>
     </message>
     <message>
         <source>Go to Hand...</source>
@@ -907,7 +907,7 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
     </message>
     <message>
         <source>Play the final contract</source>
-        <translation>Den Endkontrakt spielen</translation>
+        <translation>Endkontrakt spielen</translation>
     </message>
     <message>
         <source>&amp;Skip Play</source>
