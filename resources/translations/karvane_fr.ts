@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Total losers: </source>
-        <translation>Perdantes au total : </translation>
+        <translation>Perdantes : </translation>
     </message>
     <message>
         <source>TestChoice = </source>

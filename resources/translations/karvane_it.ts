@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Total losers: </source>
-        <translation>Perdenti totali: </translation>
+        <translation>Perdenti: </translation>
     </message>
     <message>
         <source>TestChoice = </source>

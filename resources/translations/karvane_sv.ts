@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Total losers: </source>
-        <translation>Förlorare totalt: </translation>
+        <translation>Förlorare: </translation>
     </message>
     <message>
         <source>TestChoice = </source>
