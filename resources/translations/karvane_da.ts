@@ -2,6 +2,454 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da" sourcelanguage="en_US">
 <context>
+    <name>CallMeaning</name>
+    <message>
+        <source>pass</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>naturlig</translation>
+    </message>
+    <message>
+        <source>opening</source>
+        <translation>åbning</translation>
+    </message>
+    <message>
+        <source>no opening</source>
+        <translation>ingen åbning</translation>
+    </message>
+    <message>
+        <source>weak two</source>
+        <translation>svag to&apos;er</translation>
+    </message>
+    <message>
+        <source>weak, with a 4+ minor</source>
+        <translation>svag, med en 4+ lavfarve</translation>
+    </message>
+    <message>
+        <source>pre-empt</source>
+        <translation>spærremelding</translation>
+    </message>
+    <message>
+        <source>strong, artificial</source>
+        <translation>stærk, kunstig</translation>
+    </message>
+    <message>
+        <source>game forcing</source>
+        <translation>udgangskrav</translation>
+    </message>
+    <message>
+        <source>Acol two, 8 playing tricks</source>
+        <translation>Acol-to&apos;er, 8 spilstik</translation>
+    </message>
+    <message>
+        <source>multi, weak two in hearts or spades</source>
+        <translation>multi, svag to&apos;er i hjerter eller spar</translation>
+    </message>
+    <message>
+        <source>new suit</source>
+        <translation>ny farve</translation>
+    </message>
+    <message>
+        <source>new suit, may be short</source>
+        <translation>ny farve, kan være kort</translation>
+    </message>
+    <message>
+        <source>raise</source>
+        <translation>støtte</translation>
+    </message>
+    <message>
+        <source>limit raise</source>
+        <translation>limiteret støtte</translation>
+    </message>
+    <message>
+        <source>invitational raise</source>
+        <translation>inviterende støtte</translation>
+    </message>
+    <message>
+        <source>raise to game</source>
+        <translation>støtte til udgang</translation>
+    </message>
+    <message>
+        <source>pre-emptive raise</source>
+        <translation>spærrende støtte</translation>
+    </message>
+    <message>
+        <source>pre-emptive raise to game</source>
+        <translation>spærrende støtte til udgang</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>til at spille</translation>
+    </message>
+    <message>
+        <source>invitational</source>
+        <translation>inviterende</translation>
+    </message>
+    <message>
+        <source>invites 6NT</source>
+        <translation>inviterer til 6UT</translation>
+    </message>
+    <message>
+        <source>no game</source>
+        <translation>ingen udgang</translation>
+    </message>
+    <message>
+        <source>too weak to respond</source>
+        <translation>for svag til at svare</translation>
+    </message>
+    <message>
+        <source>rebid</source>
+        <translation>genmelding</translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation>revers</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maksimum</translation>
+    </message>
+    <message>
+        <source>Stayman, asks for a 4-card major</source>
+        <translation>Stayman, spørger efter en 4-korts højfarve</translation>
+    </message>
+    <message>
+        <source>no 4-card major</source>
+        <translation>ingen 4-korts højfarve</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>overføring</translation>
+    </message>
+    <message>
+        <source>completes the transfer</source>
+        <translation>fuldfører overføringen</translation>
+    </message>
+    <message>
+        <source>maximum with 4-card support</source>
+        <translation>maksimum med 4-korts støtte</translation>
+    </message>
+    <message>
+        <source>choice of games</source>
+        <translation>valg af udgang</translation>
+    </message>
+    <message>
+        <source>Blackwood, asks for aces</source>
+        <translation>Blackwood, spørger efter esser</translation>
+    </message>
+    <message>
+        <source>0 or 4 aces</source>
+        <translation>0 eller 4 esser</translation>
+    </message>
+    <message>
+        <source>1 ace</source>
+        <translation>1 es</translation>
+    </message>
+    <message>
+        <source>2 aces</source>
+        <translation>2 esser</translation>
+    </message>
+    <message>
+        <source>3 aces</source>
+        <translation>3 esser</translation>
+    </message>
+    <message>
+        <source>small slam</source>
+        <translation>lilleslem</translation>
+    </message>
+    <message>
+        <source>two aces missing</source>
+        <translation>to esser mangler</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positiv</translation>
+    </message>
+    <message>
+        <source>support, positive</source>
+        <translation>støtte, positiv</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>afventende</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negativ</translation>
+    </message>
+    <message>
+        <source>asks for the suit</source>
+        <translation>spørger efter farven</translation>
+    </message>
+    <message>
+        <source>asks about the opening</source>
+        <translation>spørger til åbningen</translation>
+    </message>
+    <message>
+        <source>pass or correct</source>
+        <translation>pas eller ret</translation>
+    </message>
+    <message>
+        <source>weak two in hearts</source>
+        <translation>svag to&apos;er i hjerter</translation>
+    </message>
+    <message>
+        <source>weak two in spades</source>
+        <translation>svag to&apos;er i spar</translation>
+    </message>
+    <message>
+        <source>shows the minor</source>
+        <translation>viser lavfarven</translation>
+    </message>
+    <message>
+        <source>accepts partner&apos;s decision</source>
+        <translation>accepterer makkers beslutning</translation>
+    </message>
+    <message>
+        <source>overcall</source>
+        <translation>indmelding</translation>
+    </message>
+    <message>
+        <source>overcall, stopper in their suit</source>
+        <translation>indmelding, hold i modpartens farve</translation>
+    </message>
+    <message>
+        <source>weak jump overcall</source>
+        <translation>svag springindmelding</translation>
+    </message>
+    <message>
+        <source>no overcall</source>
+        <translation>ingen indmelding</translation>
+    </message>
+    <message>
+        <source>takeout double</source>
+        <translation>oplysningsdobling</translation>
+    </message>
+    <message>
+        <source>takeout double, strong</source>
+        <translation>oplysningsdobling, stærk</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>straf</translation>
+    </message>
+    <message>
+        <source>penalty pass</source>
+        <translation>strafpas</translation>
+    </message>
+    <message>
+        <source>leaves the double in</source>
+        <translation>lader doblingen stå</translation>
+    </message>
+    <message>
+        <source>answers the double</source>
+        <translation>svarer på doblingen</translation>
+    </message>
+    <message>
+        <source>stopper in their suit</source>
+        <translation>hold i modpartens farve</translation>
+    </message>
+    <message>
+        <source>negative double</source>
+        <translation>negativ dobling</translation>
+    </message>
+    <message>
+        <source>shows values</source>
+        <translation>viser værdier</translation>
+    </message>
+    <message>
+        <source>competes</source>
+        <translation>konkurrerer</translation>
+    </message>
+    <message>
+        <source>sacrifice</source>
+        <translation>offermelding</translation>
+    </message>
+    <message>
+        <source>content</source>
+        <translation>tilfreds</translation>
+    </message>
+    <message>
+        <source>nothing more to say</source>
+        <translation>intet at tilføje</translation>
+    </message>
+    <message>
+        <source>cheapest reply to a forcing bid</source>
+        <translation>billigste svar på en kravmelding</translation>
+    </message>
+    <message>
+        <source>no more bidding</source>
+        <translation>ikke flere meldinger</translation>
+    </message>
+    <message>
+        <source>Stayman</source>
+        <translation>Stayman</translation>
+    </message>
+    <message>
+        <source>answer to Stayman</source>
+        <translation>svar på Stayman</translation>
+    </message>
+    <message>
+        <source>artificial two clubs</source>
+        <translation>kunstig to klør</translation>
+    </message>
+    <message>
+        <source>Acol two</source>
+        <translation>Acol-to&apos;er</translation>
+    </message>
+    <message>
+        <source>multi</source>
+        <translation>multi</translation>
+    </message>
+    <message>
+        <source>2NT ask</source>
+        <translation>2UT-spørgsmål</translation>
+    </message>
+    <message>
+        <source>answer to 2NT</source>
+        <translation>svar på 2UT</translation>
+    </message>
+    <message>
+        <source>Blackwood</source>
+        <translation>Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to Blackwood</source>
+        <translation>svar på Blackwood</translation>
+    </message>
+    <message>
+        <source>penalty double</source>
+        <translation>strafdobling</translation>
+    </message>
+    <message>
+        <source>redouble</source>
+        <translation>redobling</translation>
+    </message>
+    <message>
+        <source>%1+ clubs</source>
+        <extracomment>At least %1 cards in the suit.</extracomment>
+        <translation>%1+ klør</translation>
+    </message>
+    <message>
+        <source>%1+ diamonds</source>
+        <translation>%1+ ruder</translation>
+    </message>
+    <message>
+        <source>%1+ hearts</source>
+        <translation>%1+ hjerter</translation>
+    </message>
+    <message>
+        <source>%1+ spades</source>
+        <translation>%1+ spar</translation>
+    </message>
+    <message>
+        <source>short in clubs</source>
+        <extracomment>At most two cards in the suit.</extracomment>
+        <translation>kort i klør</translation>
+    </message>
+    <message>
+        <source>short in diamonds</source>
+        <translation>kort i ruder</translation>
+    </message>
+    <message>
+        <source>short in hearts</source>
+        <translation>kort i hjerter</translation>
+    </message>
+    <message>
+        <source>short in spades</source>
+        <translation>kort i spar</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <extracomment>Of a hand&apos;s shape: no singleton or void, at most one doubleton.</extracomment>
+        <translation>balanceret</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <extracomment>A range of high-card points.</extracomment>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>%1+</source>
+        <extracomment>At least %1 high-card points.</extracomment>
+        <translation>%1+</translation>
+    </message>
+    <message>
+        <source>0-%1</source>
+        <extracomment>At most %1 high-card points.</extracomment>
+        <translation>0-%1</translation>
+    </message>
+    <message>
+        <source>%1-%2 points</source>
+        <extracomment>A range of points counting high cards and length or shortness.</extracomment>
+        <translation>%1-%2 point</translation>
+    </message>
+    <message>
+        <source>%1+ points</source>
+        <extracomment>At least %1 points counting high cards and length or shortness.</extracomment>
+        <translation>%1+ point</translation>
+    </message>
+    <message>
+        <source>0-%1 points</source>
+        <extracomment>At most %1 points counting high cards and length or shortness.</extracomment>
+        <translation>0-%1 point</translation>
+    </message>
+    <message>
+        <source>forcing</source>
+        <extracomment>Partner must bid again.</extracomment>
+        <translation>krav</translation>
+    </message>
+</context>
+<context>
+    <name>PageOutput</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The page could not be sent to &quot;%1&quot;: the job did not start.</source>
+        <translation>Siden kunne ikke sendes til &quot;%1&quot;: udskriften startede ikke.</translation>
+    </message>
+    <message>
+        <source>The page could not be sent to &quot;%1&quot;: the job failed.</source>
+        <translation>Siden kunne ikke sendes til &quot;%1&quot;: udskriften mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Kunne ikke skrive &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: the file is empty.</source>
+        <translation>Kunne ikke skrive &quot;%1&quot;: filen er tom.</translation>
+    </message>
+    <message>
+        <source>No printer is available - save the page as PDF</source>
+        <translation>Der er ingen printer - gem siden som PDF</translation>
+    </message>
+    <message>
+        <source>Print the page on &quot;%1&quot;?</source>
+        <translation>Udskriv siden på &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Udskriv</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>&amp;Gem som PDF...</translation>
+    </message>
+    <message>
+        <source>Save the page as PDF</source>
+        <translation>Gem siden som PDF</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>
@@ -179,6 +627,70 @@
     </message>
 </context>
 <context>
+    <name>karvane::BidBox</name>
+    <message>
+        <source>Bid Box</source>
+        <translation>Meldekasse</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Pas</translation>
+    </message>
+    <message>
+        <source>&amp;X Dbl</source>
+        <translation>&amp;X Dobl</translation>
+    </message>
+    <message>
+        <source>&amp;XX ReDbl</source>
+        <translation>&amp;XX Redobl</translation>
+    </message>
+    <message>
+        <source>&amp;Make Bid</source>
+        <translation>&amp;Meld</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>Forslag</translation>
+    </message>
+    <message>
+        <source>Highlight and make the suggested bid</source>
+        <translation>Fremhæv og afgiv den foreslåede melding</translation>
+    </message>
+    <message>
+        <source>The suggested bid gets highlighted</source>
+        <translation>Den foreslåede melding fremhæves</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::BoardPanel</name>
+    <message>
+        <source>Duplicate Board</source>
+        <translation>Duplikatmappe</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::DuplicateBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>Spil</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::PlayPanel</name>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>N-S tricks</source>
+        <translation>N-S stik</translation>
+    </message>
+    <message>
+        <source>E-W tricks</source>
+        <translation>Ø-V stik</translation>
+    </message>
+</context>
+<context>
     <name>karvane::TAboutBox</name>
     <message>
         <source>About Karvane</source>
@@ -211,6 +723,321 @@
     </message>
 </context>
 <context>
+    <name>karvane::TDebugger</name>
+    <message>
+        <source>Test play</source>
+        <translation>Testspil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Total losers: </source>
+        <translation>Tabere i alt: </translation>
+    </message>
+    <message>
+        <source>TestChoice = </source>
+        <translation>TestChoice = </translation>
+    </message>
+    <message>
+        <source>Totplay = </source>
+        <translation>Totplay = </translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TDeskTop</name>
+    <message>
+        <source>Danish &amp;Plus</source>
+        <translation>Danish &amp;Plus</translation>
+    </message>
+    <message>
+        <source>&amp;German Standard</source>
+        <translation>&amp;German Standard</translation>
+    </message>
+    <message>
+        <source>Std &amp;Norwegian</source>
+        <translation>Std &amp;Norwegian</translation>
+    </message>
+    <message>
+        <source>Std &amp;American</source>
+        <translation>Std &amp;American</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish MS</source>
+        <translation>&amp;Swedish MS</translation>
+    </message>
+    <message>
+        <source>Acol &amp;Plus</source>
+        <translation>Acol &amp;Plus</translation>
+    </message>
+    <message>
+        <source>Std &amp;English</source>
+        <translation>Std &amp;English</translation>
+    </message>
+    <message>
+        <source>About Karvane</source>
+        <translation>Om Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane
+Duplicate bridge practice against a tournament field.</source>
+        <translation>Karvane
+Duplikatbridgetræning mod et turneringsfelt.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Filer</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Indstillinger</translation>
+    </message>
+    <message>
+        <source>&amp;Next Hand</source>
+        <translation>&amp;Næste spil</translation>
+    </message>
+    <message>
+        <source>&amp;Prior Hand</source>
+        <translation>&amp;Forrige spil</translation>
+    </message>
+    <message>
+        <source>Go to Hand...</source>
+        <translation>&amp;Gå til spil...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Hand</source>
+        <translation>&amp;Udskriv spil</translation>
+    </message>
+    <message>
+        <source>&amp;Session Results</source>
+        <translation>&amp;Resultater for runden</translation>
+    </message>
+    <message>
+        <source>Tournament Results</source>
+        <translation>&amp;Turneringsresultater</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>Play &amp;Options</source>
+        <translation>&amp;Spilvalg</translation>
+    </message>
+    <message>
+        <source>Re&amp;play This Hand</source>
+        <translation>&amp;Spil dette spil igen</translation>
+    </message>
+    <message>
+        <source>Rebid This Hand</source>
+        <translation>Meld dette spil igen</translation>
+    </message>
+    <message>
+        <source>Show All &amp;4 Hands</source>
+        <translation>Vis alle &amp;4 hænder</translation>
+    </message>
+    <message>
+        <source>&amp;Hide N, E, and W Hands</source>
+        <translation>S&amp;kjul N, Ø og V</translation>
+    </message>
+    <message>
+        <source>&amp;Review Bidding</source>
+        <translation>&amp;Gennemse meldingerne</translation>
+    </message>
+    <message>
+        <source>&amp;Bidding System</source>
+        <translation>&amp;Meldesystem</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>S&amp;prog</translation>
+    </message>
+    <message>
+        <source>&amp;English(U.S.)</source>
+        <translation>&amp;Engelsk (USA)</translation>
+    </message>
+    <message>
+        <source>&amp;Danish</source>
+        <translation>&amp;Dansk</translation>
+    </message>
+    <message>
+        <source>&amp;Norwegian</source>
+        <translation>&amp;Norsk</translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation>&amp;Fransk</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;Tysk</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish</source>
+        <translation>&amp;Svensk</translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation>&amp;Italiensk</translation>
+    </message>
+    <message>
+        <source>English (U.K.)</source>
+        <translation>Engelsk (&amp;UK)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjælp</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Danish</source>
+        <translation>Brugervejledning - &amp;dansk</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;English</source>
+        <translation>Brugervejledning - &amp;engelsk</translation>
+    </message>
+    <message>
+        <source>S&amp;tart Play</source>
+        <translation>S&amp;tart spillet</translation>
+    </message>
+    <message>
+        <source>Play the final contract</source>
+        <translation>Spil slutkontrakten</translation>
+    </message>
+    <message>
+        <source>&amp;Skip Play</source>
+        <translation>Spring spillet &amp;over</translation>
+    </message>
+    <message>
+        <source>Accept a standard play result for this hand</source>
+        <translation>Godtag et standardresultat for dette spil</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Hand</source>
+        <translation>&amp;Næste spil</translation>
+    </message>
+    <message>
+        <source>Deal next hand</source>
+        <translation>Giv det næste spil</translation>
+    </message>
+    <message>
+        <source>&amp;Rebid</source>
+        <translation>Meld &amp;igen</translation>
+    </message>
+    <message>
+        <source>Erase all bids and start the bidding over</source>
+        <translation>Slet alle meldinger og meld forfra</translation>
+    </message>
+    <message>
+        <source>Play &amp;Next Hand</source>
+        <translation>Spil &amp;næste spil</translation>
+    </message>
+    <message>
+        <source>Replay &amp;This Hand</source>
+        <translation>Spil &amp;dette spil igen</translation>
+    </message>
+    <message>
+        <source>Replay this hand with the same contract</source>
+        <translation>Spil dette spil igen med samme kontrakt</translation>
+    </message>
+    <message>
+        <source>Rebid this hand with the selected bidding system</source>
+        <translation>Meld dette spil igen med det valgte meldesystem</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear Table</source>
+        <translation>&amp;Ryd bordet</translation>
+    </message>
+    <message>
+        <source>Clear all cards off the table</source>
+        <translation>Fjern alle kort fra bordet</translation>
+    </message>
+    <message>
+        <source>&amp;Finish Play</source>
+        <translation>Spil færdi&amp;g</translation>
+    </message>
+    <message>
+        <source>Have the program play all 4 hands for you</source>
+        <translation>Lad programmet spille alle 4 hænder for dig</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>F&amp;orslag</translation>
+    </message>
+    <message>
+        <source>Recommended card gets highlighted</source>
+        <translation>Det anbefalede kort fremhæves</translation>
+    </message>
+    <message>
+        <source>Play H&amp;int</source>
+        <translation>Spil forsl&amp;aget</translation>
+    </message>
+    <message>
+        <source>Highlighted card gets played</source>
+        <translation>Det fremhævede kort spilles</translation>
+    </message>
+    <message>
+        <source>Take &amp;Back</source>
+        <translation>&amp;Tag tilbage</translation>
+    </message>
+    <message>
+        <source>Take away the last card</source>
+        <translation>Tag det sidste kort tilbage</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Bidding Review</source>
+        <translation>&amp;Luk meldeforløbet</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TGetHand</name>
+    <message>
+        <source>Click the hand you want to play next</source>
+        <translation>Klik på det spil, du vil spille nu</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Afdeling</translation>
+    </message>
+    <message>
+        <source>Qualification</source>
+        <translation>Kvalifikation</translation>
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation>Semifinale</translation>
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation>Finale</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>&amp;A</source>
+        <translation>&amp;A</translation>
+    </message>
+    <message>
+        <source>&amp;B</source>
+        <translation>&amp;B</translation>
+    </message>
+    <message>
+        <source>&amp;C</source>
+        <translation>&amp;C</translation>
+    </message>
+    <message>
+        <source>&amp;D</source>
+        <translation>&amp;D</translation>
+    </message>
+</context>
+<context>
     <name>karvane::THelpForm</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -240,6 +1067,217 @@
     <message>
         <source>The guide could not be printed.</source>
         <translation>Vejledningen kunne ikke udskrives.</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TReportLabels</name>
+    <message>
+        <source>Karvane</source>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Øst</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Syd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Vest</translation>
+    </message>
+    <message>
+        <source>Match Points</source>
+        <translation>Matchpoint</translation>
+    </message>
+    <message>
+        <source>MPs in this Session</source>
+        <translation>MP i denne runde</translation>
+    </message>
+    <message>
+        <source>Pct this Session</source>
+        <translation>Pct. i denne runde</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>Ø-V</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Deal:</source>
+        <translation>Spil:</translation>
+    </message>
+    <message>
+        <source>Dlr:</source>
+        <translation>Giver:</translation>
+    </message>
+    <message>
+        <source>Vul:</source>
+        <translation>Zone:</translation>
+    </message>
+    <message>
+        <source>Bid:</source>
+        <translation>Kontr.:</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Af</translation>
+    </message>
+    <message>
+        <source>Tricks:</source>
+        <translation>Stik:</translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>N-S:</source>
+        <translation>N-S:</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Cards played at each trick</source>
+        <translation>Kort spillet i hvert stik</translation>
+    </message>
+    <message>
+        <source>Dbl</source>
+        <translation>Dobl</translation>
+    </message>
+    <message>
+        <source>ReDbl</source>
+        <translation>Redobl</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Column heading of the field&apos;s results: the number of tables with that result (short)</extracomment>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Stik</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Hand record</source>
+        <translation>Spiloversigt</translation>
+    </message>
+    <message>
+        <source>Hand record %1 board %2.pdf</source>
+        <translation>Spiloversigt %1 spil %2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TResultsForm</name>
+    <message>
+        <source>Qualification</source>
+        <translation>Kvalifikation</translation>
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation>Semifinale</translation>
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation>Finale</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Total Hands</source>
+        <translation>Spil i alt</translation>
+    </message>
+    <message>
+        <source>Hands Played</source>
+        <translation>Spillet</translation>
+    </message>
+    <message>
+        <source>Low Hand</source>
+        <translation>Dårligste</translation>
+    </message>
+    <message>
+        <source>High Hand</source>
+        <translation>Bedste</translation>
+    </message>
+    <message>
+        <source>MPs</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pct</source>
+        <translation>Pct.</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Af</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Stik</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Session results %1 %2.pdf</source>
+        <translation>Resultater for runden %1 %2.pdf</translation>
+    </message>
+    <message>
+        <source>Karvane - Session Results</source>
+        <translation>Karvane - Resultater for runden</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Afdeling</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Udskriv</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -411,6 +1449,29 @@
     <message>
         <source>. . .  loading files</source>
         <translation>. . .  indlæser filer</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TTotalResults</name>
+    <message>
+        <source>Tournament results.pdf</source>
+        <translation>Turneringsresultater.pdf</translation>
+    </message>
+    <message>
+        <source>Tournament Results </source>
+        <translation>Turneringsresultater </translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Udskriv</translation>
+    </message>
+    <message>
+        <source>&amp;Replay Hand</source>
+        <translation>&amp;Spil igen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,454 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en_US">
 <context>
+    <name>CallMeaning</name>
+    <message>
+        <source>pass</source>
+        <translation>Passe</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>natürlich</translation>
+    </message>
+    <message>
+        <source>opening</source>
+        <translation>Eröffnung</translation>
+    </message>
+    <message>
+        <source>no opening</source>
+        <translation>keine Eröffnung</translation>
+    </message>
+    <message>
+        <source>weak two</source>
+        <translation>schwache Zwei</translation>
+    </message>
+    <message>
+        <source>weak, with a 4+ minor</source>
+        <translation>schwach, mit 4+ Unterfarbe</translation>
+    </message>
+    <message>
+        <source>pre-empt</source>
+        <translation>Sperransage</translation>
+    </message>
+    <message>
+        <source>strong, artificial</source>
+        <translation>stark, künstlich</translation>
+    </message>
+    <message>
+        <source>game forcing</source>
+        <translation>partieforcierend</translation>
+    </message>
+    <message>
+        <source>Acol two, 8 playing tricks</source>
+        <translation>Acol-Zwei, 8 Spielstiche</translation>
+    </message>
+    <message>
+        <source>multi, weak two in hearts or spades</source>
+        <translation>Multi, schwache Zwei in Coeur oder Pik</translation>
+    </message>
+    <message>
+        <source>new suit</source>
+        <translation>neue Farbe</translation>
+    </message>
+    <message>
+        <source>new suit, may be short</source>
+        <translation>neue Farbe, evtl. kurz</translation>
+    </message>
+    <message>
+        <source>raise</source>
+        <translation>Hebung</translation>
+    </message>
+    <message>
+        <source>limit raise</source>
+        <translation>limitierte Hebung</translation>
+    </message>
+    <message>
+        <source>invitational raise</source>
+        <translation>einladende Hebung</translation>
+    </message>
+    <message>
+        <source>raise to game</source>
+        <translation>Hebung zur Partie</translation>
+    </message>
+    <message>
+        <source>pre-emptive raise</source>
+        <translation>Sperrhebung</translation>
+    </message>
+    <message>
+        <source>pre-emptive raise to game</source>
+        <translation>Sperrhebung zur Partie</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>zum Spielen</translation>
+    </message>
+    <message>
+        <source>invitational</source>
+        <translation>einladend</translation>
+    </message>
+    <message>
+        <source>invites 6NT</source>
+        <translation>lädt zu 6SA ein</translation>
+    </message>
+    <message>
+        <source>no game</source>
+        <translation>keine Partie</translation>
+    </message>
+    <message>
+        <source>too weak to respond</source>
+        <translation>zu schwach für eine Antwort</translation>
+    </message>
+    <message>
+        <source>rebid</source>
+        <translation>Wiedergebot</translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation>Revers</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Stayman, asks for a 4-card major</source>
+        <translation>Stayman, fragt nach einer 4er-Oberfarbe</translation>
+    </message>
+    <message>
+        <source>no 4-card major</source>
+        <translation>keine 4er-Oberfarbe</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>completes the transfer</source>
+        <translation>vollzieht den Transfer</translation>
+    </message>
+    <message>
+        <source>maximum with 4-card support</source>
+        <translation>Maximum mit 4er-Unterstützung</translation>
+    </message>
+    <message>
+        <source>choice of games</source>
+        <translation>Wahl der Partie</translation>
+    </message>
+    <message>
+        <source>Blackwood, asks for aces</source>
+        <translation>Blackwood, fragt nach Assen</translation>
+    </message>
+    <message>
+        <source>0 or 4 aces</source>
+        <translation>0 oder 4 Asse</translation>
+    </message>
+    <message>
+        <source>1 ace</source>
+        <translation>1 Ass</translation>
+    </message>
+    <message>
+        <source>2 aces</source>
+        <translation>2 Asse</translation>
+    </message>
+    <message>
+        <source>3 aces</source>
+        <translation>3 Asse</translation>
+    </message>
+    <message>
+        <source>small slam</source>
+        <translation>Kleinschlemm</translation>
+    </message>
+    <message>
+        <source>two aces missing</source>
+        <translation>zwei Asse fehlen</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positiv</translation>
+    </message>
+    <message>
+        <source>support, positive</source>
+        <translation>Unterstützung, positiv</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>Wartegebot</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negativ</translation>
+    </message>
+    <message>
+        <source>asks for the suit</source>
+        <translation>fragt nach der Farbe</translation>
+    </message>
+    <message>
+        <source>asks about the opening</source>
+        <translation>fragt nach der Eröffnung</translation>
+    </message>
+    <message>
+        <source>pass or correct</source>
+        <translation>Passe oder korrigieren</translation>
+    </message>
+    <message>
+        <source>weak two in hearts</source>
+        <translation>schwache Zwei in Coeur</translation>
+    </message>
+    <message>
+        <source>weak two in spades</source>
+        <translation>schwache Zwei in Pik</translation>
+    </message>
+    <message>
+        <source>shows the minor</source>
+        <translation>zeigt die Unterfarbe</translation>
+    </message>
+    <message>
+        <source>accepts partner&apos;s decision</source>
+        <translation>akzeptiert die Entscheidung des Partners</translation>
+    </message>
+    <message>
+        <source>overcall</source>
+        <translation>Gegenreizung</translation>
+    </message>
+    <message>
+        <source>overcall, stopper in their suit</source>
+        <translation>Gegenreizung, Stopper in der Gegnerfarbe</translation>
+    </message>
+    <message>
+        <source>weak jump overcall</source>
+        <translation>schwache Sprung-Gegenreizung</translation>
+    </message>
+    <message>
+        <source>no overcall</source>
+        <translation>keine Gegenreizung</translation>
+    </message>
+    <message>
+        <source>takeout double</source>
+        <translation>Informationskontra</translation>
+    </message>
+    <message>
+        <source>takeout double, strong</source>
+        <translation>Informationskontra, stark</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>Strafe</translation>
+    </message>
+    <message>
+        <source>penalty pass</source>
+        <translation>Strafpasse</translation>
+    </message>
+    <message>
+        <source>leaves the double in</source>
+        <translation>lässt das Kontra stehen</translation>
+    </message>
+    <message>
+        <source>answers the double</source>
+        <translation>antwortet auf das Kontra</translation>
+    </message>
+    <message>
+        <source>stopper in their suit</source>
+        <translation>Stopper in der Gegnerfarbe</translation>
+    </message>
+    <message>
+        <source>negative double</source>
+        <translation>negatives Kontra</translation>
+    </message>
+    <message>
+        <source>shows values</source>
+        <translation>zeigt Werte</translation>
+    </message>
+    <message>
+        <source>competes</source>
+        <translation>konkurriert</translation>
+    </message>
+    <message>
+        <source>sacrifice</source>
+        <translation>Opfergebot</translation>
+    </message>
+    <message>
+        <source>content</source>
+        <translation>zufrieden</translation>
+    </message>
+    <message>
+        <source>nothing more to say</source>
+        <translation>nichts mehr zu sagen</translation>
+    </message>
+    <message>
+        <source>cheapest reply to a forcing bid</source>
+        <translation>billigste Antwort auf ein forcierendes Gebot</translation>
+    </message>
+    <message>
+        <source>no more bidding</source>
+        <translation>keine weiteren Gebote</translation>
+    </message>
+    <message>
+        <source>Stayman</source>
+        <translation>Stayman</translation>
+    </message>
+    <message>
+        <source>answer to Stayman</source>
+        <translation>Antwort auf Stayman</translation>
+    </message>
+    <message>
+        <source>artificial two clubs</source>
+        <translation>künstliches Zwei Treff</translation>
+    </message>
+    <message>
+        <source>Acol two</source>
+        <translation>Acol-Zwei</translation>
+    </message>
+    <message>
+        <source>multi</source>
+        <translation>Multi</translation>
+    </message>
+    <message>
+        <source>2NT ask</source>
+        <translation>2SA-Frage</translation>
+    </message>
+    <message>
+        <source>answer to 2NT</source>
+        <translation>Antwort auf 2SA</translation>
+    </message>
+    <message>
+        <source>Blackwood</source>
+        <translation>Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to Blackwood</source>
+        <translation>Antwort auf Blackwood</translation>
+    </message>
+    <message>
+        <source>penalty double</source>
+        <translation>Strafkontra</translation>
+    </message>
+    <message>
+        <source>redouble</source>
+        <translation>Rekontra</translation>
+    </message>
+    <message>
+        <source>%1+ clubs</source>
+        <extracomment>At least %1 cards in the suit.</extracomment>
+        <translation>%1+ Treff</translation>
+    </message>
+    <message>
+        <source>%1+ diamonds</source>
+        <translation>%1+ Karo</translation>
+    </message>
+    <message>
+        <source>%1+ hearts</source>
+        <translation>%1+ Coeur</translation>
+    </message>
+    <message>
+        <source>%1+ spades</source>
+        <translation>%1+ Pik</translation>
+    </message>
+    <message>
+        <source>short in clubs</source>
+        <extracomment>At most two cards in the suit.</extracomment>
+        <translation>kurz in Treff</translation>
+    </message>
+    <message>
+        <source>short in diamonds</source>
+        <translation>kurz in Karo</translation>
+    </message>
+    <message>
+        <source>short in hearts</source>
+        <translation>kurz in Coeur</translation>
+    </message>
+    <message>
+        <source>short in spades</source>
+        <translation>kurz in Pik</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <extracomment>Of a hand&apos;s shape: no singleton or void, at most one doubleton.</extracomment>
+        <translation>ausgeglichen</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <extracomment>A range of high-card points.</extracomment>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>%1+</source>
+        <extracomment>At least %1 high-card points.</extracomment>
+        <translation>%1+</translation>
+    </message>
+    <message>
+        <source>0-%1</source>
+        <extracomment>At most %1 high-card points.</extracomment>
+        <translation>0-%1</translation>
+    </message>
+    <message>
+        <source>%1-%2 points</source>
+        <extracomment>A range of points counting high cards and length or shortness.</extracomment>
+        <translation>%1-%2 Punkte</translation>
+    </message>
+    <message>
+        <source>%1+ points</source>
+        <extracomment>At least %1 points counting high cards and length or shortness.</extracomment>
+        <translation>%1+ Punkte</translation>
+    </message>
+    <message>
+        <source>0-%1 points</source>
+        <extracomment>At most %1 points counting high cards and length or shortness.</extracomment>
+        <translation>0-%1 Punkte</translation>
+    </message>
+    <message>
+        <source>forcing</source>
+        <extracomment>Partner must bid again.</extracomment>
+        <translation>forcierend</translation>
+    </message>
+</context>
+<context>
+    <name>PageOutput</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The page could not be sent to &quot;%1&quot;: the job did not start.</source>
+        <translation>Die Seite konnte nicht an „%1“ gesendet werden: Der Druckauftrag wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>The page could not be sent to &quot;%1&quot;: the job failed.</source>
+        <translation>Die Seite konnte nicht an „%1“ gesendet werden: Der Druckauftrag ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: the file is empty.</source>
+        <translation>„%1“ konnte nicht geschrieben werden: Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>No printer is available - save the page as PDF</source>
+        <translation>Kein Drucker verfügbar - Seite als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Print the page on &quot;%1&quot;?</source>
+        <translation>Die Seite auf „%1“ drucken?</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>Als PDF s&amp;peichern...</translation>
+    </message>
+    <message>
+        <source>Save the page as PDF</source>
+        <translation>Seite als PDF speichern</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>
@@ -179,6 +627,70 @@
     </message>
 </context>
 <context>
+    <name>karvane::BidBox</name>
+    <message>
+        <source>Bid Box</source>
+        <translation>Bietbox</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Passe</translation>
+    </message>
+    <message>
+        <source>&amp;X Dbl</source>
+        <translation>&amp;X Kontra</translation>
+    </message>
+    <message>
+        <source>&amp;XX ReDbl</source>
+        <translation>&amp;XX Rekontra</translation>
+    </message>
+    <message>
+        <source>&amp;Make Bid</source>
+        <translation>Gebot &amp;abgeben</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>T&amp;ipp</translation>
+    </message>
+    <message>
+        <source>Highlight and make the suggested bid</source>
+        <translation>Vorgeschlagenes Gebot markieren und abgeben</translation>
+    </message>
+    <message>
+        <source>The suggested bid gets highlighted</source>
+        <translation>Das vorgeschlagene Gebot wird markiert</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::BoardPanel</name>
+    <message>
+        <source>Duplicate Board</source>
+        <translation>Board</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::DuplicateBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::PlayPanel</name>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>N-S tricks</source>
+        <translation>N-S Stiche</translation>
+    </message>
+    <message>
+        <source>E-W tricks</source>
+        <translation>O-W Stiche</translation>
+    </message>
+</context>
+<context>
     <name>karvane::TAboutBox</name>
     <message>
         <source>About Karvane</source>
@@ -211,6 +723,321 @@
     </message>
 </context>
 <context>
+    <name>karvane::TDebugger</name>
+    <message>
+        <source>Test play</source>
+        <translation>Testspiel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Total losers: </source>
+        <translation>Verlierer: </translation>
+    </message>
+    <message>
+        <source>TestChoice = </source>
+        <translation>TestChoice = </translation>
+    </message>
+    <message>
+        <source>Totplay = </source>
+        <translation>Totplay = </translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TDeskTop</name>
+    <message>
+        <source>Danish &amp;Plus</source>
+        <translation>Danish &amp;Plus</translation>
+    </message>
+    <message>
+        <source>&amp;German Standard</source>
+        <translation>&amp;German Standard</translation>
+    </message>
+    <message>
+        <source>Std &amp;Norwegian</source>
+        <translation>Std &amp;Norwegian</translation>
+    </message>
+    <message>
+        <source>Std &amp;American</source>
+        <translation>Std &amp;American</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish MS</source>
+        <translation>&amp;Swedish MS</translation>
+    </message>
+    <message>
+        <source>Acol &amp;Plus</source>
+        <translation>Acol &amp;Plus</translation>
+    </message>
+    <message>
+        <source>Std &amp;English</source>
+        <translation>Std &amp;English</translation>
+    </message>
+    <message>
+        <source>About Karvane</source>
+        <translation>Über Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane
+Duplicate bridge practice against a tournament field.</source>
+        <translation>Karvane
+Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Next Hand</source>
+        <translation>&amp;Nächstes Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Prior Hand</source>
+        <translation>&amp;Vorheriges Spiel</translation>
+    </message>
+    <message>
+        <source>Go to Hand...</source>
+        <translation>&amp;Gehe zu Spiel...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Hand</source>
+        <translation>Spiel &amp;drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Session Results</source>
+        <translation>Ergebnisse des D&amp;urchgangs</translation>
+    </message>
+    <message>
+        <source>Tournament Results</source>
+        <translation>&amp;Turnierergebnisse</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Play &amp;Options</source>
+        <translation>&amp;Spieloptionen</translation>
+    </message>
+    <message>
+        <source>Re&amp;play This Hand</source>
+        <translation>Spiel &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>Rebid This Hand</source>
+        <translation>Spiel neu reizen</translation>
+    </message>
+    <message>
+        <source>Show All &amp;4 Hands</source>
+        <translation>Alle &amp;4 Hände zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Hide N, E, and W Hands</source>
+        <translation>N, O und W &amp;verdecken</translation>
+    </message>
+    <message>
+        <source>&amp;Review Bidding</source>
+        <translation>Reizung &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Bidding System</source>
+        <translation>&amp;Reizsystem</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>S&amp;prache</translation>
+    </message>
+    <message>
+        <source>&amp;English(U.S.)</source>
+        <translation>&amp;Englisch (USA)</translation>
+    </message>
+    <message>
+        <source>&amp;Danish</source>
+        <translation>&amp;Dänisch</translation>
+    </message>
+    <message>
+        <source>&amp;Norwegian</source>
+        <translation>&amp;Norwegisch</translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation>&amp;Französisch</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>De&amp;utsch</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish</source>
+        <translation>&amp;Schwedisch</translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation>&amp;Italienisch</translation>
+    </message>
+    <message>
+        <source>English (U.K.)</source>
+        <translation>Englisch (&amp;GB)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Danish</source>
+        <translation>Benutzerhandbuch - &amp;Dänisch</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;English</source>
+        <translation>Benutzerhandbuch - &amp;Englisch</translation>
+    </message>
+    <message>
+        <source>S&amp;tart Play</source>
+        <translation>Spiel &amp;beginnen</translation>
+    </message>
+    <message>
+        <source>Play the final contract</source>
+        <translation>Endkontrakt spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Skip Play</source>
+        <translation>Spiel &amp;überspringen</translation>
+    </message>
+    <message>
+        <source>Accept a standard play result for this hand</source>
+        <translation>Ein Standardergebnis für dieses Spiel übernehmen</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Hand</source>
+        <translation>&amp;Nächstes Spiel</translation>
+    </message>
+    <message>
+        <source>Deal next hand</source>
+        <translation>Nächstes Spiel geben</translation>
+    </message>
+    <message>
+        <source>&amp;Rebid</source>
+        <translation>N&amp;eu reizen</translation>
+    </message>
+    <message>
+        <source>Erase all bids and start the bidding over</source>
+        <translation>Alle Gebote löschen und neu reizen</translation>
+    </message>
+    <message>
+        <source>Play &amp;Next Hand</source>
+        <translation>&amp;Nächstes Spiel</translation>
+    </message>
+    <message>
+        <source>Replay &amp;This Hand</source>
+        <translation>Spiel &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>Replay this hand with the same contract</source>
+        <translation>Dieses Spiel mit demselben Kontrakt wiederholen</translation>
+    </message>
+    <message>
+        <source>Rebid this hand with the selected bidding system</source>
+        <translation>Dieses Spiel mit dem gewählten Reizsystem neu reizen</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear Table</source>
+        <translation>Tisch &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Clear all cards off the table</source>
+        <translation>Alle Karten vom Tisch nehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Finish Play</source>
+        <translation>&amp;Zu Ende spielen</translation>
+    </message>
+    <message>
+        <source>Have the program play all 4 hands for you</source>
+        <translation>Das Programm alle 4 Hände für Sie spielen lassen</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>T&amp;ipp</translation>
+    </message>
+    <message>
+        <source>Recommended card gets highlighted</source>
+        <translation>Die empfohlene Karte wird markiert</translation>
+    </message>
+    <message>
+        <source>Play H&amp;int</source>
+        <translation>Tipp spi&amp;elen</translation>
+    </message>
+    <message>
+        <source>Highlighted card gets played</source>
+        <translation>Die markierte Karte wird gespielt</translation>
+    </message>
+    <message>
+        <source>Take &amp;Back</source>
+        <translation>Zurück&amp;nehmen</translation>
+    </message>
+    <message>
+        <source>Take away the last card</source>
+        <translation>Die letzte Karte zurücknehmen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Bidding Review</source>
+        <translation>Reizung &amp;ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TGetHand</name>
+    <message>
+        <source>Click the hand you want to play next</source>
+        <translation>Klicken Sie auf das Spiel, das Sie jetzt spielen möchten</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Turnierphase</translation>
+    </message>
+    <message>
+        <source>Qualification</source>
+        <translation>Qualifikation</translation>
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation>Halbfinale</translation>
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation>Finale</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Durchgang</translation>
+    </message>
+    <message>
+        <source>&amp;A</source>
+        <translation>&amp;A</translation>
+    </message>
+    <message>
+        <source>&amp;B</source>
+        <translation>&amp;B</translation>
+    </message>
+    <message>
+        <source>&amp;C</source>
+        <translation>&amp;C</translation>
+    </message>
+    <message>
+        <source>&amp;D</source>
+        <translation>&amp;D</translation>
+    </message>
+</context>
+<context>
     <name>karvane::THelpForm</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -240,6 +1067,217 @@
     <message>
         <source>The guide could not be printed.</source>
         <translation>Die Anleitung konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TReportLabels</name>
+    <message>
+        <source>Karvane</source>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>Match Points</source>
+        <translation>Matchpunkte</translation>
+    </message>
+    <message>
+        <source>MPs in this Session</source>
+        <translation>MP in diesem Durchgang</translation>
+    </message>
+    <message>
+        <source>Pct this Session</source>
+        <translation>Prozent in diesem Durchgang</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>O-W</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Deal:</source>
+        <translation>Spiel:</translation>
+    </message>
+    <message>
+        <source>Dlr:</source>
+        <translation>Teiler:</translation>
+    </message>
+    <message>
+        <source>Vul:</source>
+        <translation>Gefahr:</translation>
+    </message>
+    <message>
+        <source>Bid:</source>
+        <translation>Kontr.:</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Tricks:</source>
+        <translation>Stiche:</translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>N-S:</source>
+        <translation>N-S:</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passe</translation>
+    </message>
+    <message>
+        <source>Cards played at each trick</source>
+        <translation>Gespielte Karten je Stich</translation>
+    </message>
+    <message>
+        <source>Dbl</source>
+        <translation>Kontra</translation>
+    </message>
+    <message>
+        <source>ReDbl</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Column heading of the field&apos;s results: the number of tables with that result (short)</extracomment>
+        <translation>Anz.</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Stiche</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Hand record</source>
+        <translation>Spielbericht</translation>
+    </message>
+    <message>
+        <source>Hand record %1 board %2.pdf</source>
+        <translation>Spielbericht %1 Board %2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TResultsForm</name>
+    <message>
+        <source>Qualification</source>
+        <translation>Qualifikation</translation>
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation>Halbfinale</translation>
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation>Finale</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Durchgang</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Total Hands</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Hands Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Low Hand</source>
+        <translation>Schlechtestes</translation>
+    </message>
+    <message>
+        <source>High Hand</source>
+        <translation>Bestes</translation>
+    </message>
+    <message>
+        <source>MPs</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pct</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Stiche</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Session results %1 %2.pdf</source>
+        <translation>Ergebnisse des Durchgangs %1 %2.pdf</translation>
+    </message>
+    <message>
+        <source>Karvane - Session Results</source>
+        <translation>Karvane - Ergebnisse des Durchgangs</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Turnierphase</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -411,6 +1449,29 @@
     <message>
         <source>. . .  loading files</source>
         <translation>. . .  Dateien werden geladen</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TTotalResults</name>
+    <message>
+        <source>Tournament results.pdf</source>
+        <translation>Turnierergebnisse.pdf</translation>
+    </message>
+    <message>
+        <source>Tournament Results </source>
+        <translation>Turnierergebnisse </translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Replay Hand</source>
+        <translation>&amp;Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,454 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="en_US">
 <context>
+    <name>CallMeaning</name>
+    <message>
+        <source>pass</source>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>natural</translation>
+    </message>
+    <message>
+        <source>opening</source>
+        <translation>opening</translation>
+    </message>
+    <message>
+        <source>no opening</source>
+        <translation>no opening</translation>
+    </message>
+    <message>
+        <source>weak two</source>
+        <translation>weak two</translation>
+    </message>
+    <message>
+        <source>weak, with a 4+ minor</source>
+        <translation>weak, with a 4+ minor</translation>
+    </message>
+    <message>
+        <source>pre-empt</source>
+        <translation>pre-empt</translation>
+    </message>
+    <message>
+        <source>strong, artificial</source>
+        <translation>strong, artificial</translation>
+    </message>
+    <message>
+        <source>game forcing</source>
+        <translation>game forcing</translation>
+    </message>
+    <message>
+        <source>Acol two, 8 playing tricks</source>
+        <translation>Acol two, 8 playing tricks</translation>
+    </message>
+    <message>
+        <source>multi, weak two in hearts or spades</source>
+        <translation>multi, weak two in hearts or spades</translation>
+    </message>
+    <message>
+        <source>new suit</source>
+        <translation>new suit</translation>
+    </message>
+    <message>
+        <source>new suit, may be short</source>
+        <translation>new suit, may be short</translation>
+    </message>
+    <message>
+        <source>raise</source>
+        <translation>raise</translation>
+    </message>
+    <message>
+        <source>limit raise</source>
+        <translation>limit raise</translation>
+    </message>
+    <message>
+        <source>invitational raise</source>
+        <translation>invitational raise</translation>
+    </message>
+    <message>
+        <source>raise to game</source>
+        <translation>raise to game</translation>
+    </message>
+    <message>
+        <source>pre-emptive raise</source>
+        <translation>pre-emptive raise</translation>
+    </message>
+    <message>
+        <source>pre-emptive raise to game</source>
+        <translation>pre-emptive raise to game</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>to play</translation>
+    </message>
+    <message>
+        <source>invitational</source>
+        <translation>invitational</translation>
+    </message>
+    <message>
+        <source>invites 6NT</source>
+        <translation>invites 6NT</translation>
+    </message>
+    <message>
+        <source>no game</source>
+        <translation>no game</translation>
+    </message>
+    <message>
+        <source>too weak to respond</source>
+        <translation>too weak to respond</translation>
+    </message>
+    <message>
+        <source>rebid</source>
+        <translation>rebid</translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation>reverse</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>Stayman, asks for a 4-card major</source>
+        <translation>Stayman, asks for a 4-card major</translation>
+    </message>
+    <message>
+        <source>no 4-card major</source>
+        <translation>no 4-card major</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>transfer</translation>
+    </message>
+    <message>
+        <source>completes the transfer</source>
+        <translation>completes the transfer</translation>
+    </message>
+    <message>
+        <source>maximum with 4-card support</source>
+        <translation>maximum with 4-card support</translation>
+    </message>
+    <message>
+        <source>choice of games</source>
+        <translation>choice of games</translation>
+    </message>
+    <message>
+        <source>Blackwood, asks for aces</source>
+        <translation>Blackwood, asks for aces</translation>
+    </message>
+    <message>
+        <source>0 or 4 aces</source>
+        <translation>0 or 4 aces</translation>
+    </message>
+    <message>
+        <source>1 ace</source>
+        <translation>1 ace</translation>
+    </message>
+    <message>
+        <source>2 aces</source>
+        <translation>2 aces</translation>
+    </message>
+    <message>
+        <source>3 aces</source>
+        <translation>3 aces</translation>
+    </message>
+    <message>
+        <source>small slam</source>
+        <translation>small slam</translation>
+    </message>
+    <message>
+        <source>two aces missing</source>
+        <translation>two aces missing</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>support, positive</source>
+        <translation>support, positive</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>asks for the suit</source>
+        <translation>asks for the suit</translation>
+    </message>
+    <message>
+        <source>asks about the opening</source>
+        <translation>asks about the opening</translation>
+    </message>
+    <message>
+        <source>pass or correct</source>
+        <translation>pass or correct</translation>
+    </message>
+    <message>
+        <source>weak two in hearts</source>
+        <translation>weak two in hearts</translation>
+    </message>
+    <message>
+        <source>weak two in spades</source>
+        <translation>weak two in spades</translation>
+    </message>
+    <message>
+        <source>shows the minor</source>
+        <translation>shows the minor</translation>
+    </message>
+    <message>
+        <source>accepts partner&apos;s decision</source>
+        <translation>accepts partner&apos;s decision</translation>
+    </message>
+    <message>
+        <source>overcall</source>
+        <translation>overcall</translation>
+    </message>
+    <message>
+        <source>overcall, stopper in their suit</source>
+        <translation>overcall, stopper in their suit</translation>
+    </message>
+    <message>
+        <source>weak jump overcall</source>
+        <translation>weak jump overcall</translation>
+    </message>
+    <message>
+        <source>no overcall</source>
+        <translation>no overcall</translation>
+    </message>
+    <message>
+        <source>takeout double</source>
+        <translation>take-out double</translation>
+    </message>
+    <message>
+        <source>takeout double, strong</source>
+        <translation>take-out double, strong</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>penalty</translation>
+    </message>
+    <message>
+        <source>penalty pass</source>
+        <translation>penalty pass</translation>
+    </message>
+    <message>
+        <source>leaves the double in</source>
+        <translation>leaves the double in</translation>
+    </message>
+    <message>
+        <source>answers the double</source>
+        <translation>answers the double</translation>
+    </message>
+    <message>
+        <source>stopper in their suit</source>
+        <translation>stopper in their suit</translation>
+    </message>
+    <message>
+        <source>negative double</source>
+        <translation>negative double</translation>
+    </message>
+    <message>
+        <source>shows values</source>
+        <translation>shows values</translation>
+    </message>
+    <message>
+        <source>competes</source>
+        <translation>competes</translation>
+    </message>
+    <message>
+        <source>sacrifice</source>
+        <translation>sacrifice</translation>
+    </message>
+    <message>
+        <source>content</source>
+        <translation>content</translation>
+    </message>
+    <message>
+        <source>nothing more to say</source>
+        <translation>nothing more to say</translation>
+    </message>
+    <message>
+        <source>cheapest reply to a forcing bid</source>
+        <translation>cheapest reply to a forcing bid</translation>
+    </message>
+    <message>
+        <source>no more bidding</source>
+        <translation>no more bidding</translation>
+    </message>
+    <message>
+        <source>Stayman</source>
+        <translation>Stayman</translation>
+    </message>
+    <message>
+        <source>answer to Stayman</source>
+        <translation>answer to Stayman</translation>
+    </message>
+    <message>
+        <source>artificial two clubs</source>
+        <translation>artificial two clubs</translation>
+    </message>
+    <message>
+        <source>Acol two</source>
+        <translation>Acol two</translation>
+    </message>
+    <message>
+        <source>multi</source>
+        <translation>multi</translation>
+    </message>
+    <message>
+        <source>2NT ask</source>
+        <translation>2NT ask</translation>
+    </message>
+    <message>
+        <source>answer to 2NT</source>
+        <translation>answer to 2NT</translation>
+    </message>
+    <message>
+        <source>Blackwood</source>
+        <translation>Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to Blackwood</source>
+        <translation>answer to Blackwood</translation>
+    </message>
+    <message>
+        <source>penalty double</source>
+        <translation>penalty double</translation>
+    </message>
+    <message>
+        <source>redouble</source>
+        <translation>redouble</translation>
+    </message>
+    <message>
+        <source>%1+ clubs</source>
+        <extracomment>At least %1 cards in the suit.</extracomment>
+        <translation>%1+ clubs</translation>
+    </message>
+    <message>
+        <source>%1+ diamonds</source>
+        <translation>%1+ diamonds</translation>
+    </message>
+    <message>
+        <source>%1+ hearts</source>
+        <translation>%1+ hearts</translation>
+    </message>
+    <message>
+        <source>%1+ spades</source>
+        <translation>%1+ spades</translation>
+    </message>
+    <message>
+        <source>short in clubs</source>
+        <extracomment>At most two cards in the suit.</extracomment>
+        <translation>short in clubs</translation>
+    </message>
+    <message>
+        <source>short in diamonds</source>
+        <translation>short in diamonds</translation>
+    </message>
+    <message>
+        <source>short in hearts</source>
+        <translation>short in hearts</translation>
+    </message>
+    <message>
+        <source>short in spades</source>
+        <translation>short in spades</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <extracomment>Of a hand&apos;s shape: no singleton or void, at most one doubleton.</extracomment>
+        <translation>balanced</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <extracomment>A range of high-card points.</extracomment>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>%1+</source>
+        <extracomment>At least %1 high-card points.</extracomment>
+        <translation>%1+</translation>
+    </message>
+    <message>
+        <source>0-%1</source>
+        <extracomment>At most %1 high-card points.</extracomment>
+        <translation>0-%1</translation>
+    </message>
+    <message>
+        <source>%1-%2 points</source>
+        <extracomment>A range of points counting high cards and length or shortness.</extracomment>
+        <translation>%1-%2 points</translation>
+    </message>
+    <message>
+        <source>%1+ points</source>
+        <extracomment>At least %1 points counting high cards and length or shortness.</extracomment>
+        <translation>%1+ points</translation>
+    </message>
+    <message>
+        <source>0-%1 points</source>
+        <extracomment>At most %1 points counting high cards and length or shortness.</extracomment>
+        <translation>0-%1 points</translation>
+    </message>
+    <message>
+        <source>forcing</source>
+        <extracomment>Partner must bid again.</extracomment>
+        <translation>forcing</translation>
+    </message>
+</context>
+<context>
+    <name>PageOutput</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The page could not be sent to &quot;%1&quot;: the job did not start.</source>
+        <translation>The page could not be sent to &quot;%1&quot;: the job did not start.</translation>
+    </message>
+    <message>
+        <source>The page could not be sent to &quot;%1&quot;: the job failed.</source>
+        <translation>The page could not be sent to &quot;%1&quot;: the job failed.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Could not write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: the file is empty.</source>
+        <translation>Could not write &quot;%1&quot;: the file is empty.</translation>
+    </message>
+    <message>
+        <source>No printer is available - save the page as PDF</source>
+        <translation>No printer is available - save the page as PDF</translation>
+    </message>
+    <message>
+        <source>Print the page on &quot;%1&quot;?</source>
+        <translation>Print the page on &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>&amp;Save as PDF...</translation>
+    </message>
+    <message>
+        <source>Save the page as PDF</source>
+        <translation>Save the page as PDF</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>
@@ -179,6 +627,70 @@
     </message>
 </context>
 <context>
+    <name>karvane::BidBox</name>
+    <message>
+        <source>Bid Box</source>
+        <translation>Bid Box</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Pass</translation>
+    </message>
+    <message>
+        <source>&amp;X Dbl</source>
+        <translation>&amp;X Dbl</translation>
+    </message>
+    <message>
+        <source>&amp;XX ReDbl</source>
+        <translation>&amp;XX ReDbl</translation>
+    </message>
+    <message>
+        <source>&amp;Make Bid</source>
+        <translation>&amp;Make Bid</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>H&amp;int</translation>
+    </message>
+    <message>
+        <source>Highlight and make the suggested bid</source>
+        <translation>Highlight and make the suggested bid</translation>
+    </message>
+    <message>
+        <source>The suggested bid gets highlighted</source>
+        <translation>The suggested bid gets highlighted</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::BoardPanel</name>
+    <message>
+        <source>Duplicate Board</source>
+        <translation>Duplicate Board</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::DuplicateBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::PlayPanel</name>
+    <message>
+        <source>Contract</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>N-S tricks</source>
+        <translation>N-S tricks</translation>
+    </message>
+    <message>
+        <source>E-W tricks</source>
+        <translation>E-W tricks</translation>
+    </message>
+</context>
+<context>
     <name>karvane::TAboutBox</name>
     <message>
         <source>About Karvane</source>
@@ -211,6 +723,321 @@
     </message>
 </context>
 <context>
+    <name>karvane::TDebugger</name>
+    <message>
+        <source>Test play</source>
+        <translation>Test play</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Total losers: </source>
+        <translation>Total losers: </translation>
+    </message>
+    <message>
+        <source>TestChoice = </source>
+        <translation>TestChoice = </translation>
+    </message>
+    <message>
+        <source>Totplay = </source>
+        <translation>Totplay = </translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TDeskTop</name>
+    <message>
+        <source>Danish &amp;Plus</source>
+        <translation>Danish &amp;Plus</translation>
+    </message>
+    <message>
+        <source>&amp;German Standard</source>
+        <translation>&amp;German Standard</translation>
+    </message>
+    <message>
+        <source>Std &amp;Norwegian</source>
+        <translation>Std &amp;Norwegian</translation>
+    </message>
+    <message>
+        <source>Std &amp;American</source>
+        <translation>Std &amp;American</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish MS</source>
+        <translation>&amp;Swedish MS</translation>
+    </message>
+    <message>
+        <source>Acol &amp;Plus</source>
+        <translation>Acol &amp;Plus</translation>
+    </message>
+    <message>
+        <source>Std &amp;English</source>
+        <translation>Std &amp;English</translation>
+    </message>
+    <message>
+        <source>About Karvane</source>
+        <translation>About Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane
+Duplicate bridge practice against a tournament field.</source>
+        <translation>Karvane
+Duplicate bridge practice against a tournament field.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Preferences</translation>
+    </message>
+    <message>
+        <source>&amp;Next Hand</source>
+        <translation>&amp;Next Hand</translation>
+    </message>
+    <message>
+        <source>&amp;Prior Hand</source>
+        <translation>&amp;Prior Hand</translation>
+    </message>
+    <message>
+        <source>Go to Hand...</source>
+        <translation>Go to Hand...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Hand</source>
+        <translation>Prin&amp;t Hand</translation>
+    </message>
+    <message>
+        <source>&amp;Session Results</source>
+        <translation>&amp;Session Results</translation>
+    </message>
+    <message>
+        <source>Tournament Results</source>
+        <translation>Tournament Results</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Play &amp;Options</source>
+        <translation>Play &amp;Options</translation>
+    </message>
+    <message>
+        <source>Re&amp;play This Hand</source>
+        <translation>Re&amp;play This Hand</translation>
+    </message>
+    <message>
+        <source>Rebid This Hand</source>
+        <translation>Rebid This Hand</translation>
+    </message>
+    <message>
+        <source>Show All &amp;4 Hands</source>
+        <translation>Show All &amp;4 Hands</translation>
+    </message>
+    <message>
+        <source>&amp;Hide N, E, and W Hands</source>
+        <translation>&amp;Hide N, E, and W Hands</translation>
+    </message>
+    <message>
+        <source>&amp;Review Bidding</source>
+        <translation>&amp;Review Bidding</translation>
+    </message>
+    <message>
+        <source>&amp;Bidding System</source>
+        <translation>&amp;Bidding System</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;English(U.S.)</source>
+        <translation>&amp;English(U.S.)</translation>
+    </message>
+    <message>
+        <source>&amp;Danish</source>
+        <translation>&amp;Danish</translation>
+    </message>
+    <message>
+        <source>&amp;Norwegian</source>
+        <translation>&amp;Norwegian</translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation>&amp;French</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;German</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish</source>
+        <translation>&amp;Swedish</translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation>&amp;Italian</translation>
+    </message>
+    <message>
+        <source>English (U.K.)</source>
+        <translation>English (U.K.)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Danish</source>
+        <translation>User Guide - &amp;Danish</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;English</source>
+        <translation>User Guide - &amp;English</translation>
+    </message>
+    <message>
+        <source>S&amp;tart Play</source>
+        <translation>S&amp;tart Play</translation>
+    </message>
+    <message>
+        <source>Play the final contract</source>
+        <translation>Play the final contract</translation>
+    </message>
+    <message>
+        <source>&amp;Skip Play</source>
+        <translation>&amp;Skip Play</translation>
+    </message>
+    <message>
+        <source>Accept a standard play result for this hand</source>
+        <translation>Accept a standard play result for this hand</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Hand</source>
+        <translation>Ne&amp;xt Hand</translation>
+    </message>
+    <message>
+        <source>Deal next hand</source>
+        <translation>Deal next hand</translation>
+    </message>
+    <message>
+        <source>&amp;Rebid</source>
+        <translation>&amp;Rebid</translation>
+    </message>
+    <message>
+        <source>Erase all bids and start the bidding over</source>
+        <translation>Erase all bids and start the bidding over</translation>
+    </message>
+    <message>
+        <source>Play &amp;Next Hand</source>
+        <translation>Play &amp;Next Hand</translation>
+    </message>
+    <message>
+        <source>Replay &amp;This Hand</source>
+        <translation>Replay &amp;This Hand</translation>
+    </message>
+    <message>
+        <source>Replay this hand with the same contract</source>
+        <translation>Replay this hand with the same contract</translation>
+    </message>
+    <message>
+        <source>Rebid this hand with the selected bidding system</source>
+        <translation>Rebid this hand with the selected bidding system</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear Table</source>
+        <translation>Cl&amp;ear Table</translation>
+    </message>
+    <message>
+        <source>Clear all cards off the table</source>
+        <translation>Clear all cards off the table</translation>
+    </message>
+    <message>
+        <source>&amp;Finish Play</source>
+        <translation>&amp;Finish Play</translation>
+    </message>
+    <message>
+        <source>Have the program play all 4 hands for you</source>
+        <translation>Have the program play all 4 hands for you</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>H&amp;int</translation>
+    </message>
+    <message>
+        <source>Recommended card gets highlighted</source>
+        <translation>Recommended card gets highlighted</translation>
+    </message>
+    <message>
+        <source>Play H&amp;int</source>
+        <translation>Play H&amp;int</translation>
+    </message>
+    <message>
+        <source>Highlighted card gets played</source>
+        <translation>Highlighted card gets played</translation>
+    </message>
+    <message>
+        <source>Take &amp;Back</source>
+        <translation>Take &amp;Back</translation>
+    </message>
+    <message>
+        <source>Take away the last card</source>
+        <translation>Take away the last card</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Bidding Review</source>
+        <translation>C&amp;lear Bidding Review</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TGetHand</name>
+    <message>
+        <source>Click the hand you want to play next</source>
+        <translation>Click the hand you want to play next</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Qualification</source>
+        <translation>Qualification</translation>
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation>Semifinals</translation>
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation>Finals</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>&amp;A</source>
+        <translation>&amp;A</translation>
+    </message>
+    <message>
+        <source>&amp;B</source>
+        <translation>&amp;B</translation>
+    </message>
+    <message>
+        <source>&amp;C</source>
+        <translation>&amp;C</translation>
+    </message>
+    <message>
+        <source>&amp;D</source>
+        <translation>&amp;D</translation>
+    </message>
+</context>
+<context>
     <name>karvane::THelpForm</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -240,6 +1067,217 @@
     <message>
         <source>The guide could not be printed.</source>
         <translation>The guide could not be printed.</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TReportLabels</name>
+    <message>
+        <source>Karvane</source>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>Match Points</source>
+        <translation>Match Points</translation>
+    </message>
+    <message>
+        <source>MPs in this Session</source>
+        <translation>MPs in this Session</translation>
+    </message>
+    <message>
+        <source>Pct this Session</source>
+        <translation>Pct this Session</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>E-W</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Deal:</source>
+        <translation>Deal:</translation>
+    </message>
+    <message>
+        <source>Dlr:</source>
+        <translation>Dlr:</translation>
+    </message>
+    <message>
+        <source>Vul:</source>
+        <translation>Vul:</translation>
+    </message>
+    <message>
+        <source>Bid:</source>
+        <translation>Bid:</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>Tricks:</source>
+        <translation>Tricks:</translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>N-S:</source>
+        <translation>N-S:</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Cards played at each trick</source>
+        <translation>Cards played at each trick</translation>
+    </message>
+    <message>
+        <source>Dbl</source>
+        <translation>Dbl</translation>
+    </message>
+    <message>
+        <source>ReDbl</source>
+        <translation>ReDbl</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Column heading of the field&apos;s results: the number of tables with that result (short)</extracomment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Tricks</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Hand record</source>
+        <translation>Hand record</translation>
+    </message>
+    <message>
+        <source>Hand record %1 board %2.pdf</source>
+        <translation>Hand record %1 board %2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TResultsForm</name>
+    <message>
+        <source>Qualification</source>
+        <translation>Qualification</translation>
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation>Semifinals</translation>
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation>Finals</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Total Hands</source>
+        <translation>Total Hands</translation>
+    </message>
+    <message>
+        <source>Hands Played</source>
+        <translation>Hands Played</translation>
+    </message>
+    <message>
+        <source>Low Hand</source>
+        <translation>Low Hand</translation>
+    </message>
+    <message>
+        <source>High Hand</source>
+        <translation>High Hand</translation>
+    </message>
+    <message>
+        <source>MPs</source>
+        <translation>MPs</translation>
+    </message>
+    <message>
+        <source>Pct</source>
+        <translation>Pct</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Tricks</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Session results %1 %2.pdf</source>
+        <translation>Session results %1 %2.pdf</translation>
+    </message>
+    <message>
+        <source>Karvane - Session Results</source>
+        <translation>Karvane - Session Results</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -411,6 +1449,29 @@
     <message>
         <source>. . .  loading files</source>
         <translation>. . .  loading files</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TTotalResults</name>
+    <message>
+        <source>Tournament results.pdf</source>
+        <translation>Tournament results.pdf</translation>
+    </message>
+    <message>
+        <source>Tournament Results </source>
+        <translation>Tournament Results </translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Replay Hand</source>
+        <translation>&amp;Replay Hand</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>

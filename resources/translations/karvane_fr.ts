@@ -2,6 +2,454 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en_US">
 <context>
+    <name>CallMeaning</name>
+    <message>
+        <source>pass</source>
+        <translation>passe</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>naturel</translation>
+    </message>
+    <message>
+        <source>opening</source>
+        <translation>ouverture</translation>
+    </message>
+    <message>
+        <source>no opening</source>
+        <translation>pas d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>weak two</source>
+        <translation>deux faible</translation>
+    </message>
+    <message>
+        <source>weak, with a 4+ minor</source>
+        <translation>faible, avec une mineure 4+</translation>
+    </message>
+    <message>
+        <source>pre-empt</source>
+        <translation>barrage</translation>
+    </message>
+    <message>
+        <source>strong, artificial</source>
+        <translation>fort, artificiel</translation>
+    </message>
+    <message>
+        <source>game forcing</source>
+        <translation>forcing de manche</translation>
+    </message>
+    <message>
+        <source>Acol two, 8 playing tricks</source>
+        <translation>deux Acol, 8 levées de jeu</translation>
+    </message>
+    <message>
+        <source>multi, weak two in hearts or spades</source>
+        <translation>multi, deux faible à cœur ou à pique</translation>
+    </message>
+    <message>
+        <source>new suit</source>
+        <translation>nouvelle couleur</translation>
+    </message>
+    <message>
+        <source>new suit, may be short</source>
+        <translation>nouvelle couleur, peut être courte</translation>
+    </message>
+    <message>
+        <source>raise</source>
+        <translation>soutien</translation>
+    </message>
+    <message>
+        <source>limit raise</source>
+        <translation>soutien limite</translation>
+    </message>
+    <message>
+        <source>invitational raise</source>
+        <translation>soutien invitationnel</translation>
+    </message>
+    <message>
+        <source>raise to game</source>
+        <translation>soutien à la manche</translation>
+    </message>
+    <message>
+        <source>pre-emptive raise</source>
+        <translation>soutien de barrage</translation>
+    </message>
+    <message>
+        <source>pre-emptive raise to game</source>
+        <translation>soutien de barrage à la manche</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>pour jouer</translation>
+    </message>
+    <message>
+        <source>invitational</source>
+        <translation>invitationnel</translation>
+    </message>
+    <message>
+        <source>invites 6NT</source>
+        <translation>invite à 6SA</translation>
+    </message>
+    <message>
+        <source>no game</source>
+        <translation>pas de manche</translation>
+    </message>
+    <message>
+        <source>too weak to respond</source>
+        <translation>trop faible pour répondre</translation>
+    </message>
+    <message>
+        <source>rebid</source>
+        <translation>redemande</translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation>reverse</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>Stayman, asks for a 4-card major</source>
+        <translation>Stayman, demande une majeure quatrième</translation>
+    </message>
+    <message>
+        <source>no 4-card major</source>
+        <translation>pas de majeure quatrième</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>Texas</translation>
+    </message>
+    <message>
+        <source>completes the transfer</source>
+        <translation>exécute le Texas</translation>
+    </message>
+    <message>
+        <source>maximum with 4-card support</source>
+        <translation>maximum avec soutien quatrième</translation>
+    </message>
+    <message>
+        <source>choice of games</source>
+        <translation>choix de manche</translation>
+    </message>
+    <message>
+        <source>Blackwood, asks for aces</source>
+        <translation>Blackwood, demande les as</translation>
+    </message>
+    <message>
+        <source>0 or 4 aces</source>
+        <translation>0 ou 4 as</translation>
+    </message>
+    <message>
+        <source>1 ace</source>
+        <translation>1 as</translation>
+    </message>
+    <message>
+        <source>2 aces</source>
+        <translation>2 as</translation>
+    </message>
+    <message>
+        <source>3 aces</source>
+        <translation>3 as</translation>
+    </message>
+    <message>
+        <source>small slam</source>
+        <translation>petit chelem</translation>
+    </message>
+    <message>
+        <source>two aces missing</source>
+        <translation>il manque deux as</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positif</translation>
+    </message>
+    <message>
+        <source>support, positive</source>
+        <translation>soutien, positif</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>d&apos;attente</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>négatif</translation>
+    </message>
+    <message>
+        <source>asks for the suit</source>
+        <translation>demande la couleur</translation>
+    </message>
+    <message>
+        <source>asks about the opening</source>
+        <translation>interroge sur l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>pass or correct</source>
+        <translation>passe ou corrige</translation>
+    </message>
+    <message>
+        <source>weak two in hearts</source>
+        <translation>deux faible à cœur</translation>
+    </message>
+    <message>
+        <source>weak two in spades</source>
+        <translation>deux faible à pique</translation>
+    </message>
+    <message>
+        <source>shows the minor</source>
+        <translation>montre la mineure</translation>
+    </message>
+    <message>
+        <source>accepts partner&apos;s decision</source>
+        <translation>accepte la décision du partenaire</translation>
+    </message>
+    <message>
+        <source>overcall</source>
+        <translation>intervention</translation>
+    </message>
+    <message>
+        <source>overcall, stopper in their suit</source>
+        <translation>intervention, arrêt dans la couleur adverse</translation>
+    </message>
+    <message>
+        <source>weak jump overcall</source>
+        <translation>intervention à saut faible</translation>
+    </message>
+    <message>
+        <source>no overcall</source>
+        <translation>pas d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>takeout double</source>
+        <translation>contre d&apos;appel</translation>
+    </message>
+    <message>
+        <source>takeout double, strong</source>
+        <translation>contre d&apos;appel, fort</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>punitif</translation>
+    </message>
+    <message>
+        <source>penalty pass</source>
+        <translation>passe punitif</translation>
+    </message>
+    <message>
+        <source>leaves the double in</source>
+        <translation>laisse le contre</translation>
+    </message>
+    <message>
+        <source>answers the double</source>
+        <translation>répond au contre</translation>
+    </message>
+    <message>
+        <source>stopper in their suit</source>
+        <translation>arrêt dans la couleur adverse</translation>
+    </message>
+    <message>
+        <source>negative double</source>
+        <translation>contre Spoutnik</translation>
+    </message>
+    <message>
+        <source>shows values</source>
+        <translation>montre des valeurs</translation>
+    </message>
+    <message>
+        <source>competes</source>
+        <translation>compétition</translation>
+    </message>
+    <message>
+        <source>sacrifice</source>
+        <translation>sacrifice</translation>
+    </message>
+    <message>
+        <source>content</source>
+        <translation>satisfait</translation>
+    </message>
+    <message>
+        <source>nothing more to say</source>
+        <translation>plus rien à dire</translation>
+    </message>
+    <message>
+        <source>cheapest reply to a forcing bid</source>
+        <translation>réponse la plus économique à une enchère forcing</translation>
+    </message>
+    <message>
+        <source>no more bidding</source>
+        <translation>plus d&apos;enchères</translation>
+    </message>
+    <message>
+        <source>Stayman</source>
+        <translation>Stayman</translation>
+    </message>
+    <message>
+        <source>answer to Stayman</source>
+        <translation>réponse au Stayman</translation>
+    </message>
+    <message>
+        <source>artificial two clubs</source>
+        <translation>deux trèfles artificiel</translation>
+    </message>
+    <message>
+        <source>Acol two</source>
+        <translation>deux Acol</translation>
+    </message>
+    <message>
+        <source>multi</source>
+        <translation>multi</translation>
+    </message>
+    <message>
+        <source>2NT ask</source>
+        <translation>relais 2SA</translation>
+    </message>
+    <message>
+        <source>answer to 2NT</source>
+        <translation>réponse à 2SA</translation>
+    </message>
+    <message>
+        <source>Blackwood</source>
+        <translation>Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to Blackwood</source>
+        <translation>réponse au Blackwood</translation>
+    </message>
+    <message>
+        <source>penalty double</source>
+        <translation>contre punitif</translation>
+    </message>
+    <message>
+        <source>redouble</source>
+        <translation>surcontre</translation>
+    </message>
+    <message>
+        <source>%1+ clubs</source>
+        <extracomment>At least %1 cards in the suit.</extracomment>
+        <translation>%1+ trèfles</translation>
+    </message>
+    <message>
+        <source>%1+ diamonds</source>
+        <translation>%1+ carreaux</translation>
+    </message>
+    <message>
+        <source>%1+ hearts</source>
+        <translation>%1+ cœurs</translation>
+    </message>
+    <message>
+        <source>%1+ spades</source>
+        <translation>%1+ piques</translation>
+    </message>
+    <message>
+        <source>short in clubs</source>
+        <extracomment>At most two cards in the suit.</extracomment>
+        <translation>court à trèfle</translation>
+    </message>
+    <message>
+        <source>short in diamonds</source>
+        <translation>court à carreau</translation>
+    </message>
+    <message>
+        <source>short in hearts</source>
+        <translation>court à cœur</translation>
+    </message>
+    <message>
+        <source>short in spades</source>
+        <translation>court à pique</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <extracomment>Of a hand&apos;s shape: no singleton or void, at most one doubleton.</extracomment>
+        <translation>régulier</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <extracomment>A range of high-card points.</extracomment>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>%1+</source>
+        <extracomment>At least %1 high-card points.</extracomment>
+        <translation>%1+</translation>
+    </message>
+    <message>
+        <source>0-%1</source>
+        <extracomment>At most %1 high-card points.</extracomment>
+        <translation>0-%1</translation>
+    </message>
+    <message>
+        <source>%1-%2 points</source>
+        <extracomment>A range of points counting high cards and length or shortness.</extracomment>
+        <translation>%1-%2 points</translation>
+    </message>
+    <message>
+        <source>%1+ points</source>
+        <extracomment>At least %1 points counting high cards and length or shortness.</extracomment>
+        <translation>%1+ points</translation>
+    </message>
+    <message>
+        <source>0-%1 points</source>
+        <extracomment>At most %1 points counting high cards and length or shortness.</extracomment>
+        <translation>0-%1 points</translation>
+    </message>
+    <message>
+        <source>forcing</source>
+        <extracomment>Partner must bid again.</extracomment>
+        <translation>forcing</translation>
+    </message>
+</context>
+<context>
+    <name>PageOutput</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The page could not be sent to &quot;%1&quot;: the job did not start.</source>
+        <translation>La page n&apos;a pas pu être envoyée à « %1 » : l&apos;impression n&apos;a pas démarré.</translation>
+    </message>
+    <message>
+        <source>The page could not be sent to &quot;%1&quot;: the job failed.</source>
+        <translation>La page n&apos;a pas pu être envoyée à « %1 » : l&apos;impression a échoué.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: the file is empty.</source>
+        <translation>Impossible d&apos;écrire « %1 » : le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>No printer is available - save the page as PDF</source>
+        <translation>Aucune imprimante disponible - enregistrez la page en PDF</translation>
+    </message>
+    <message>
+        <source>Print the page on &quot;%1&quot;?</source>
+        <translation>Imprimer la page sur « %1 » ?</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>&amp;Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Save the page as PDF</source>
+        <translation>Enregistrer la page en PDF</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>
@@ -179,6 +627,70 @@
     </message>
 </context>
 <context>
+    <name>karvane::BidBox</name>
+    <message>
+        <source>Bid Box</source>
+        <translation>Boîte à enchères</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Passe</translation>
+    </message>
+    <message>
+        <source>&amp;X Dbl</source>
+        <translation>&amp;X Contre</translation>
+    </message>
+    <message>
+        <source>&amp;XX ReDbl</source>
+        <translation>&amp;XX Surcontre</translation>
+    </message>
+    <message>
+        <source>&amp;Make Bid</source>
+        <translation>A&amp;nnoncer</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Highlight and make the suggested bid</source>
+        <translation>Mettre en évidence et annoncer l&apos;enchère suggérée</translation>
+    </message>
+    <message>
+        <source>The suggested bid gets highlighted</source>
+        <translation>L&apos;enchère suggérée est mise en évidence</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::BoardPanel</name>
+    <message>
+        <source>Duplicate Board</source>
+        <translation>Étui</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::DuplicateBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>Donne</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::PlayPanel</name>
+    <message>
+        <source>Contract</source>
+        <translation>Contrat</translation>
+    </message>
+    <message>
+        <source>N-S tricks</source>
+        <translation>Levées N-S</translation>
+    </message>
+    <message>
+        <source>E-W tricks</source>
+        <translation>Levées E-O</translation>
+    </message>
+</context>
+<context>
     <name>karvane::TAboutBox</name>
     <message>
         <source>About Karvane</source>
@@ -211,6 +723,321 @@
     </message>
 </context>
 <context>
+    <name>karvane::TDebugger</name>
+    <message>
+        <source>Test play</source>
+        <translation>Jeu de test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Total losers: </source>
+        <translation>Perdantes : </translation>
+    </message>
+    <message>
+        <source>TestChoice = </source>
+        <translation>TestChoice = </translation>
+    </message>
+    <message>
+        <source>Totplay = </source>
+        <translation>Totplay = </translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TDeskTop</name>
+    <message>
+        <source>Danish &amp;Plus</source>
+        <translation>Danish &amp;Plus</translation>
+    </message>
+    <message>
+        <source>&amp;German Standard</source>
+        <translation>&amp;German Standard</translation>
+    </message>
+    <message>
+        <source>Std &amp;Norwegian</source>
+        <translation>Std &amp;Norwegian</translation>
+    </message>
+    <message>
+        <source>Std &amp;American</source>
+        <translation>Std &amp;American</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish MS</source>
+        <translation>&amp;Swedish MS</translation>
+    </message>
+    <message>
+        <source>Acol &amp;Plus</source>
+        <translation>Acol &amp;Plus</translation>
+    </message>
+    <message>
+        <source>Std &amp;English</source>
+        <translation>Std &amp;English</translation>
+    </message>
+    <message>
+        <source>About Karvane</source>
+        <translation>À propos de Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane
+Duplicate bridge practice against a tournament field.</source>
+        <translation>Karvane
+Entraînement au bridge duplicate contre un champ de tournoi.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;Next Hand</source>
+        <translation>Donne &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Prior Hand</source>
+        <translation>Donne pré&amp;cédente</translation>
+    </message>
+    <message>
+        <source>Go to Hand...</source>
+        <translation>&amp;Aller à la donne...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Hand</source>
+        <translation>&amp;Imprimer la donne</translation>
+    </message>
+    <message>
+        <source>&amp;Session Results</source>
+        <translation>&amp;Résultats de la séance</translation>
+    </message>
+    <message>
+        <source>Tournament Results</source>
+        <translation>Résultats du &amp;tournoi</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Play &amp;Options</source>
+        <translation>&amp;Options de jeu</translation>
+    </message>
+    <message>
+        <source>Re&amp;play This Hand</source>
+        <translation>&amp;Rejouer cette donne</translation>
+    </message>
+    <message>
+        <source>Rebid This Hand</source>
+        <translation>Refaire les enchères</translation>
+    </message>
+    <message>
+        <source>Show All &amp;4 Hands</source>
+        <translation>Montrer les &amp;4 mains</translation>
+    </message>
+    <message>
+        <source>&amp;Hide N, E, and W Hands</source>
+        <translation>&amp;Cacher N, E et O</translation>
+    </message>
+    <message>
+        <source>&amp;Review Bidding</source>
+        <translation>Re&amp;voir les enchères</translation>
+    </message>
+    <message>
+        <source>&amp;Bidding System</source>
+        <translation>&amp;Système d&apos;enchères</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;English(U.S.)</source>
+        <translation>&amp;Anglais (É.-U.)</translation>
+    </message>
+    <message>
+        <source>&amp;Danish</source>
+        <translation>&amp;Danois</translation>
+    </message>
+    <message>
+        <source>&amp;Norwegian</source>
+        <translation>&amp;Norvégien</translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation>&amp;Français</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>A&amp;llemand</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish</source>
+        <translation>&amp;Suédois</translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation>&amp;Italien</translation>
+    </message>
+    <message>
+        <source>English (U.K.)</source>
+        <translation>Anglais (&amp;R.-U.)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Danish</source>
+        <translation>Guide de l&apos;utilisateur - &amp;danois</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;English</source>
+        <translation>Guide de l&apos;utilisateur - &amp;anglais</translation>
+    </message>
+    <message>
+        <source>S&amp;tart Play</source>
+        <translation>&amp;Jouer la donne</translation>
+    </message>
+    <message>
+        <source>Play the final contract</source>
+        <translation>Jouer le contrat final</translation>
+    </message>
+    <message>
+        <source>&amp;Skip Play</source>
+        <translation>Ne &amp;pas jouer</translation>
+    </message>
+    <message>
+        <source>Accept a standard play result for this hand</source>
+        <translation>Accepter un résultat type pour cette donne</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Hand</source>
+        <translation>&amp;Donne suivante</translation>
+    </message>
+    <message>
+        <source>Deal next hand</source>
+        <translation>Distribuer la donne suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Rebid</source>
+        <translation>&amp;Refaire les enchères</translation>
+    </message>
+    <message>
+        <source>Erase all bids and start the bidding over</source>
+        <translation>Effacer toutes les enchères et recommencer</translation>
+    </message>
+    <message>
+        <source>Play &amp;Next Hand</source>
+        <translation>&amp;Donne suivante</translation>
+    </message>
+    <message>
+        <source>Replay &amp;This Hand</source>
+        <translation>&amp;Rejouer cette donne</translation>
+    </message>
+    <message>
+        <source>Replay this hand with the same contract</source>
+        <translation>Rejouer cette donne avec le même contrat</translation>
+    </message>
+    <message>
+        <source>Rebid this hand with the selected bidding system</source>
+        <translation>Refaire les enchères de cette donne avec le système choisi</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear Table</source>
+        <translation>&amp;Vider la table</translation>
+    </message>
+    <message>
+        <source>Clear all cards off the table</source>
+        <translation>Retirer toutes les cartes de la table</translation>
+    </message>
+    <message>
+        <source>&amp;Finish Play</source>
+        <translation>&amp;Terminer la donne</translation>
+    </message>
+    <message>
+        <source>Have the program play all 4 hands for you</source>
+        <translation>Laisser le programme jouer les 4 mains pour vous</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>Co&amp;nseil</translation>
+    </message>
+    <message>
+        <source>Recommended card gets highlighted</source>
+        <translation>La carte conseillée est mise en évidence</translation>
+    </message>
+    <message>
+        <source>Play H&amp;int</source>
+        <translation>&amp;Jouer le conseil</translation>
+    </message>
+    <message>
+        <source>Highlighted card gets played</source>
+        <translation>La carte mise en évidence est jouée</translation>
+    </message>
+    <message>
+        <source>Take &amp;Back</source>
+        <translation>Re&amp;prendre</translation>
+    </message>
+    <message>
+        <source>Take away the last card</source>
+        <translation>Reprendre la dernière carte</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Bidding Review</source>
+        <translation>Fermer les &amp;enchères</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TGetHand</name>
+    <message>
+        <source>Click the hand you want to play next</source>
+        <translation>Cliquez sur la donne que vous voulez jouer</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Qualification</source>
+        <translation>Qualification</translation>
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation>Demi-finale</translation>
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation>Finale</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Séance</translation>
+    </message>
+    <message>
+        <source>&amp;A</source>
+        <translation>&amp;A</translation>
+    </message>
+    <message>
+        <source>&amp;B</source>
+        <translation>&amp;B</translation>
+    </message>
+    <message>
+        <source>&amp;C</source>
+        <translation>&amp;C</translation>
+    </message>
+    <message>
+        <source>&amp;D</source>
+        <translation>&amp;D</translation>
+    </message>
+</context>
+<context>
     <name>karvane::THelpForm</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -240,6 +1067,217 @@
     <message>
         <source>The guide could not be printed.</source>
         <translation>Le guide n&apos;a pas pu être imprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TReportLabels</name>
+    <message>
+        <source>Karvane</source>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ouest</translation>
+    </message>
+    <message>
+        <source>Match Points</source>
+        <translation>Points de match</translation>
+    </message>
+    <message>
+        <source>MPs in this Session</source>
+        <translation>MP de la séance</translation>
+    </message>
+    <message>
+        <source>Pct this Session</source>
+        <translation>% de la séance</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>E-O</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Deal:</source>
+        <translation>Donne :</translation>
+    </message>
+    <message>
+        <source>Dlr:</source>
+        <translation>Donneur :</translation>
+    </message>
+    <message>
+        <source>Vul:</source>
+        <translation>Vuln. :</translation>
+    </message>
+    <message>
+        <source>Bid:</source>
+        <translation>Contrat :</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Tricks:</source>
+        <translation>Levées :</translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>N-S:</source>
+        <translation>N-S :</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passe</translation>
+    </message>
+    <message>
+        <source>Cards played at each trick</source>
+        <translation>Cartes jouées à chaque levée</translation>
+    </message>
+    <message>
+        <source>Dbl</source>
+        <translation>Contre</translation>
+    </message>
+    <message>
+        <source>ReDbl</source>
+        <translation>Surc.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Column heading of the field&apos;s results: the number of tables with that result (short)</extracomment>
+        <translation>Nb</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Contrat</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Levées</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Hand record</source>
+        <translation>Fiche de donne</translation>
+    </message>
+    <message>
+        <source>Hand record %1 board %2.pdf</source>
+        <translation>Fiche de donne %1 donne %2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TResultsForm</name>
+    <message>
+        <source>Qualification</source>
+        <translation>Qualification</translation>
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation>Demi-finale</translation>
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation>Finale</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Séance</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <source>Total Hands</source>
+        <translation>Donnes</translation>
+    </message>
+    <message>
+        <source>Hands Played</source>
+        <translation>Jouées</translation>
+    </message>
+    <message>
+        <source>Low Hand</source>
+        <translation>Pire</translation>
+    </message>
+    <message>
+        <source>High Hand</source>
+        <translation>Meilleure</translation>
+    </message>
+    <message>
+        <source>MPs</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pct</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Contrat</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Levées</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Session results %1 %2.pdf</source>
+        <translation>Résultats de la séance %1 %2.pdf</translation>
+    </message>
+    <message>
+        <source>Karvane - Session Results</source>
+        <translation>Karvane - Résultats de la séance</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -411,6 +1449,29 @@
     <message>
         <source>. . .  loading files</source>
         <translation>. . .  chargement des fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TTotalResults</name>
+    <message>
+        <source>Tournament results.pdf</source>
+        <translation>Résultats du tournoi.pdf</translation>
+    </message>
+    <message>
+        <source>Tournament Results </source>
+        <translation>Résultats du tournoi </translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Replay Hand</source>
+        <translation>&amp;Rejouer</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,454 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en_US">
 <context>
+    <name>CallMeaning</name>
+    <message>
+        <source>pass</source>
+        <translation>passo</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>naturale</translation>
+    </message>
+    <message>
+        <source>opening</source>
+        <translation>apertura</translation>
+    </message>
+    <message>
+        <source>no opening</source>
+        <translation>nessuna apertura</translation>
+    </message>
+    <message>
+        <source>weak two</source>
+        <translation>due debole</translation>
+    </message>
+    <message>
+        <source>weak, with a 4+ minor</source>
+        <translation>debole, con una minore 4+</translation>
+    </message>
+    <message>
+        <source>pre-empt</source>
+        <translation>sbarramento</translation>
+    </message>
+    <message>
+        <source>strong, artificial</source>
+        <translation>forte, artificiale</translation>
+    </message>
+    <message>
+        <source>game forcing</source>
+        <translation>forzante manche</translation>
+    </message>
+    <message>
+        <source>Acol two, 8 playing tricks</source>
+        <translation>due Acol, 8 prese di gioco</translation>
+    </message>
+    <message>
+        <source>multi, weak two in hearts or spades</source>
+        <translation>multi, due debole a cuori o a picche</translation>
+    </message>
+    <message>
+        <source>new suit</source>
+        <translation>colore nuovo</translation>
+    </message>
+    <message>
+        <source>new suit, may be short</source>
+        <translation>colore nuovo, può essere corto</translation>
+    </message>
+    <message>
+        <source>raise</source>
+        <translation>appoggio</translation>
+    </message>
+    <message>
+        <source>limit raise</source>
+        <translation>appoggio limite</translation>
+    </message>
+    <message>
+        <source>invitational raise</source>
+        <translation>appoggio invitante</translation>
+    </message>
+    <message>
+        <source>raise to game</source>
+        <translation>appoggio a manche</translation>
+    </message>
+    <message>
+        <source>pre-emptive raise</source>
+        <translation>appoggio di sbarramento</translation>
+    </message>
+    <message>
+        <source>pre-emptive raise to game</source>
+        <translation>appoggio di sbarramento a manche</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>per giocare</translation>
+    </message>
+    <message>
+        <source>invitational</source>
+        <translation>invitante</translation>
+    </message>
+    <message>
+        <source>invites 6NT</source>
+        <translation>invita a 6SA</translation>
+    </message>
+    <message>
+        <source>no game</source>
+        <translation>niente manche</translation>
+    </message>
+    <message>
+        <source>too weak to respond</source>
+        <translation>troppo debole per rispondere</translation>
+    </message>
+    <message>
+        <source>rebid</source>
+        <translation>ridichiarazione</translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation>rovescio</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimo</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>massimo</translation>
+    </message>
+    <message>
+        <source>Stayman, asks for a 4-card major</source>
+        <translation>Stayman, chiede una nobile quarta</translation>
+    </message>
+    <message>
+        <source>no 4-card major</source>
+        <translation>nessuna nobile quarta</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>transfer</translation>
+    </message>
+    <message>
+        <source>completes the transfer</source>
+        <translation>completa il transfer</translation>
+    </message>
+    <message>
+        <source>maximum with 4-card support</source>
+        <translation>massimo con appoggio quarto</translation>
+    </message>
+    <message>
+        <source>choice of games</source>
+        <translation>scelta della manche</translation>
+    </message>
+    <message>
+        <source>Blackwood, asks for aces</source>
+        <translation>Blackwood, chiede gli assi</translation>
+    </message>
+    <message>
+        <source>0 or 4 aces</source>
+        <translation>0 o 4 assi</translation>
+    </message>
+    <message>
+        <source>1 ace</source>
+        <translation>1 asso</translation>
+    </message>
+    <message>
+        <source>2 aces</source>
+        <translation>2 assi</translation>
+    </message>
+    <message>
+        <source>3 aces</source>
+        <translation>3 assi</translation>
+    </message>
+    <message>
+        <source>small slam</source>
+        <translation>piccolo slam</translation>
+    </message>
+    <message>
+        <source>two aces missing</source>
+        <translation>mancano due assi</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positivo</translation>
+    </message>
+    <message>
+        <source>support, positive</source>
+        <translation>appoggio, positivo</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>di attesa</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negativo</translation>
+    </message>
+    <message>
+        <source>asks for the suit</source>
+        <translation>chiede il colore</translation>
+    </message>
+    <message>
+        <source>asks about the opening</source>
+        <translation>chiede dell&apos;apertura</translation>
+    </message>
+    <message>
+        <source>pass or correct</source>
+        <translation>passa o correggi</translation>
+    </message>
+    <message>
+        <source>weak two in hearts</source>
+        <translation>due debole a cuori</translation>
+    </message>
+    <message>
+        <source>weak two in spades</source>
+        <translation>due debole a picche</translation>
+    </message>
+    <message>
+        <source>shows the minor</source>
+        <translation>mostra la minore</translation>
+    </message>
+    <message>
+        <source>accepts partner&apos;s decision</source>
+        <translation>accetta la decisione del compagno</translation>
+    </message>
+    <message>
+        <source>overcall</source>
+        <translation>intervento</translation>
+    </message>
+    <message>
+        <source>overcall, stopper in their suit</source>
+        <translation>intervento, fermo nel colore dell&apos;avversario</translation>
+    </message>
+    <message>
+        <source>weak jump overcall</source>
+        <translation>intervento a salto debole</translation>
+    </message>
+    <message>
+        <source>no overcall</source>
+        <translation>nessun intervento</translation>
+    </message>
+    <message>
+        <source>takeout double</source>
+        <translation>contro informativo</translation>
+    </message>
+    <message>
+        <source>takeout double, strong</source>
+        <translation>contro informativo, forte</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>punitivo</translation>
+    </message>
+    <message>
+        <source>penalty pass</source>
+        <translation>passo punitivo</translation>
+    </message>
+    <message>
+        <source>leaves the double in</source>
+        <translation>lascia il contro</translation>
+    </message>
+    <message>
+        <source>answers the double</source>
+        <translation>risponde al contro</translation>
+    </message>
+    <message>
+        <source>stopper in their suit</source>
+        <translation>fermo nel colore dell&apos;avversario</translation>
+    </message>
+    <message>
+        <source>negative double</source>
+        <translation>contro negativo</translation>
+    </message>
+    <message>
+        <source>shows values</source>
+        <translation>mostra valori</translation>
+    </message>
+    <message>
+        <source>competes</source>
+        <translation>competizione</translation>
+    </message>
+    <message>
+        <source>sacrifice</source>
+        <translation>sacrificio</translation>
+    </message>
+    <message>
+        <source>content</source>
+        <translation>soddisfatto</translation>
+    </message>
+    <message>
+        <source>nothing more to say</source>
+        <translation>niente da aggiungere</translation>
+    </message>
+    <message>
+        <source>cheapest reply to a forcing bid</source>
+        <translation>risposta più economica a una dichiarazione forzante</translation>
+    </message>
+    <message>
+        <source>no more bidding</source>
+        <translation>niente più dichiarazioni</translation>
+    </message>
+    <message>
+        <source>Stayman</source>
+        <translation>Stayman</translation>
+    </message>
+    <message>
+        <source>answer to Stayman</source>
+        <translation>risposta alla Stayman</translation>
+    </message>
+    <message>
+        <source>artificial two clubs</source>
+        <translation>due fiori artificiale</translation>
+    </message>
+    <message>
+        <source>Acol two</source>
+        <translation>due Acol</translation>
+    </message>
+    <message>
+        <source>multi</source>
+        <translation>multi</translation>
+    </message>
+    <message>
+        <source>2NT ask</source>
+        <translation>richiesta 2SA</translation>
+    </message>
+    <message>
+        <source>answer to 2NT</source>
+        <translation>risposta a 2SA</translation>
+    </message>
+    <message>
+        <source>Blackwood</source>
+        <translation>Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to Blackwood</source>
+        <translation>risposta alla Blackwood</translation>
+    </message>
+    <message>
+        <source>penalty double</source>
+        <translation>contro punitivo</translation>
+    </message>
+    <message>
+        <source>redouble</source>
+        <translation>surcontro</translation>
+    </message>
+    <message>
+        <source>%1+ clubs</source>
+        <extracomment>At least %1 cards in the suit.</extracomment>
+        <translation>%1+ fiori</translation>
+    </message>
+    <message>
+        <source>%1+ diamonds</source>
+        <translation>%1+ quadri</translation>
+    </message>
+    <message>
+        <source>%1+ hearts</source>
+        <translation>%1+ cuori</translation>
+    </message>
+    <message>
+        <source>%1+ spades</source>
+        <translation>%1+ picche</translation>
+    </message>
+    <message>
+        <source>short in clubs</source>
+        <extracomment>At most two cards in the suit.</extracomment>
+        <translation>corto a fiori</translation>
+    </message>
+    <message>
+        <source>short in diamonds</source>
+        <translation>corto a quadri</translation>
+    </message>
+    <message>
+        <source>short in hearts</source>
+        <translation>corto a cuori</translation>
+    </message>
+    <message>
+        <source>short in spades</source>
+        <translation>corto a picche</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <extracomment>Of a hand&apos;s shape: no singleton or void, at most one doubleton.</extracomment>
+        <translation>bilanciata</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <extracomment>A range of high-card points.</extracomment>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>%1+</source>
+        <extracomment>At least %1 high-card points.</extracomment>
+        <translation>%1+</translation>
+    </message>
+    <message>
+        <source>0-%1</source>
+        <extracomment>At most %1 high-card points.</extracomment>
+        <translation>0-%1</translation>
+    </message>
+    <message>
+        <source>%1-%2 points</source>
+        <extracomment>A range of points counting high cards and length or shortness.</extracomment>
+        <translation>%1-%2 punti</translation>
+    </message>
+    <message>
+        <source>%1+ points</source>
+        <extracomment>At least %1 points counting high cards and length or shortness.</extracomment>
+        <translation>%1+ punti</translation>
+    </message>
+    <message>
+        <source>0-%1 points</source>
+        <extracomment>At most %1 points counting high cards and length or shortness.</extracomment>
+        <translation>0-%1 punti</translation>
+    </message>
+    <message>
+        <source>forcing</source>
+        <extracomment>Partner must bid again.</extracomment>
+        <translation>forzante</translation>
+    </message>
+</context>
+<context>
+    <name>PageOutput</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The page could not be sent to &quot;%1&quot;: the job did not start.</source>
+        <translation>Non è stato possibile inviare la pagina a &quot;%1&quot;: la stampa non è partita.</translation>
+    </message>
+    <message>
+        <source>The page could not be sent to &quot;%1&quot;: the job failed.</source>
+        <translation>Non è stato possibile inviare la pagina a &quot;%1&quot;: la stampa non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: the file is empty.</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>No printer is available - save the page as PDF</source>
+        <translation>Nessuna stampante disponibile - salva la pagina come PDF</translation>
+    </message>
+    <message>
+        <source>Print the page on &quot;%1&quot;?</source>
+        <translation>Stampare la pagina su &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>Salva come &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Save the page as PDF</source>
+        <translation>Salva la pagina come PDF</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>
@@ -179,6 +627,70 @@
     </message>
 </context>
 <context>
+    <name>karvane::BidBox</name>
+    <message>
+        <source>Bid Box</source>
+        <translation>Bidding box</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>P&amp;asso</translation>
+    </message>
+    <message>
+        <source>&amp;X Dbl</source>
+        <translation>&amp;X Contro</translation>
+    </message>
+    <message>
+        <source>&amp;XX ReDbl</source>
+        <translation>&amp;XX Surcontro</translation>
+    </message>
+    <message>
+        <source>&amp;Make Bid</source>
+        <translation>&amp;Dichiara</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>Sugg&amp;erimento</translation>
+    </message>
+    <message>
+        <source>Highlight and make the suggested bid</source>
+        <translation>Evidenzia e fai la dichiarazione suggerita</translation>
+    </message>
+    <message>
+        <source>The suggested bid gets highlighted</source>
+        <translation>La dichiarazione suggerita viene evidenziata</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::BoardPanel</name>
+    <message>
+        <source>Duplicate Board</source>
+        <translation>Board</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::DuplicateBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::PlayPanel</name>
+    <message>
+        <source>Contract</source>
+        <translation>Contratto</translation>
+    </message>
+    <message>
+        <source>N-S tricks</source>
+        <translation>Prese N-S</translation>
+    </message>
+    <message>
+        <source>E-W tricks</source>
+        <translation>Prese E-O</translation>
+    </message>
+</context>
+<context>
     <name>karvane::TAboutBox</name>
     <message>
         <source>About Karvane</source>
@@ -211,6 +723,321 @@
     </message>
 </context>
 <context>
+    <name>karvane::TDebugger</name>
+    <message>
+        <source>Test play</source>
+        <translation>Gioco di prova</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Total losers: </source>
+        <translation>Perdenti: </translation>
+    </message>
+    <message>
+        <source>TestChoice = </source>
+        <translation>TestChoice = </translation>
+    </message>
+    <message>
+        <source>Totplay = </source>
+        <translation>Totplay = </translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TDeskTop</name>
+    <message>
+        <source>Danish &amp;Plus</source>
+        <translation>Danish &amp;Plus</translation>
+    </message>
+    <message>
+        <source>&amp;German Standard</source>
+        <translation>&amp;German Standard</translation>
+    </message>
+    <message>
+        <source>Std &amp;Norwegian</source>
+        <translation>Std &amp;Norwegian</translation>
+    </message>
+    <message>
+        <source>Std &amp;American</source>
+        <translation>Std &amp;American</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish MS</source>
+        <translation>&amp;Swedish MS</translation>
+    </message>
+    <message>
+        <source>Acol &amp;Plus</source>
+        <translation>Acol &amp;Plus</translation>
+    </message>
+    <message>
+        <source>Std &amp;English</source>
+        <translation>Std &amp;English</translation>
+    </message>
+    <message>
+        <source>About Karvane</source>
+        <translation>Informazioni su Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane
+Duplicate bridge practice against a tournament field.</source>
+        <translation>Karvane
+Allenamento al bridge duplicato contro un campo di torneo.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Preferenze</translation>
+    </message>
+    <message>
+        <source>&amp;Next Hand</source>
+        <translation>Mano &amp;successiva</translation>
+    </message>
+    <message>
+        <source>&amp;Prior Hand</source>
+        <translation>Mano pr&amp;ecedente</translation>
+    </message>
+    <message>
+        <source>Go to Hand...</source>
+        <translation>&amp;Vai alla mano...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Hand</source>
+        <translation>S&amp;tampa la mano</translation>
+    </message>
+    <message>
+        <source>&amp;Session Results</source>
+        <translation>&amp;Risultati della sessione</translation>
+    </message>
+    <message>
+        <source>Tournament Results</source>
+        <translation>Risultati del t&amp;orneo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Esc&amp;i</translation>
+    </message>
+    <message>
+        <source>Play &amp;Options</source>
+        <translation>&amp;Opzioni di gioco</translation>
+    </message>
+    <message>
+        <source>Re&amp;play This Hand</source>
+        <translation>&amp;Rigioca questa mano</translation>
+    </message>
+    <message>
+        <source>Rebid This Hand</source>
+        <translation>Ridichiara questa mano</translation>
+    </message>
+    <message>
+        <source>Show All &amp;4 Hands</source>
+        <translation>Mostra tutte le &amp;4 mani</translation>
+    </message>
+    <message>
+        <source>&amp;Hide N, E, and W Hands</source>
+        <translation>&amp;Nascondi N, E e O</translation>
+    </message>
+    <message>
+        <source>&amp;Review Bidding</source>
+        <translation>Rivedi la &amp;licita</translation>
+    </message>
+    <message>
+        <source>&amp;Bidding System</source>
+        <translation>&amp;Sistema licitativo</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>&amp;English(U.S.)</source>
+        <translation>&amp;Inglese (USA)</translation>
+    </message>
+    <message>
+        <source>&amp;Danish</source>
+        <translation>&amp;Danese</translation>
+    </message>
+    <message>
+        <source>&amp;Norwegian</source>
+        <translation>&amp;Norvegese</translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation>&amp;Francese</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;Tedesco</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish</source>
+        <translation>&amp;Svedese</translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation>It&amp;aliano</translation>
+    </message>
+    <message>
+        <source>English (U.K.)</source>
+        <translation>Inglese (&amp;UK)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Danish</source>
+        <translation>Guida per l&apos;utente - &amp;danese</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;English</source>
+        <translation>Guida per l&apos;utente - &amp;inglese</translation>
+    </message>
+    <message>
+        <source>S&amp;tart Play</source>
+        <translation>&amp;Inizia il gioco</translation>
+    </message>
+    <message>
+        <source>Play the final contract</source>
+        <translation>Gioca il contratto finale</translation>
+    </message>
+    <message>
+        <source>&amp;Skip Play</source>
+        <translation>Salta il &amp;gioco</translation>
+    </message>
+    <message>
+        <source>Accept a standard play result for this hand</source>
+        <translation>Accetta un risultato standard per questa mano</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Hand</source>
+        <translation>&amp;Prossima mano</translation>
+    </message>
+    <message>
+        <source>Deal next hand</source>
+        <translation>Distribuisci la prossima mano</translation>
+    </message>
+    <message>
+        <source>&amp;Rebid</source>
+        <translation>&amp;Ridichiara</translation>
+    </message>
+    <message>
+        <source>Erase all bids and start the bidding over</source>
+        <translation>Cancella tutte le dichiarazioni e ricomincia la licita</translation>
+    </message>
+    <message>
+        <source>Play &amp;Next Hand</source>
+        <translation>Gioca la &amp;prossima mano</translation>
+    </message>
+    <message>
+        <source>Replay &amp;This Hand</source>
+        <translation>&amp;Rigioca questa mano</translation>
+    </message>
+    <message>
+        <source>Replay this hand with the same contract</source>
+        <translation>Rigioca questa mano con lo stesso contratto</translation>
+    </message>
+    <message>
+        <source>Rebid this hand with the selected bidding system</source>
+        <translation>Ridichiara questa mano con il sistema licitativo scelto</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear Table</source>
+        <translation>&amp;Pulisci il tavolo</translation>
+    </message>
+    <message>
+        <source>Clear all cards off the table</source>
+        <translation>Togli tutte le carte dal tavolo</translation>
+    </message>
+    <message>
+        <source>&amp;Finish Play</source>
+        <translation>&amp;Termina il gioco</translation>
+    </message>
+    <message>
+        <source>Have the program play all 4 hands for you</source>
+        <translation>Fai giocare al programma tutte le 4 mani</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>Sugg&amp;erimento</translation>
+    </message>
+    <message>
+        <source>Recommended card gets highlighted</source>
+        <translation>La carta consigliata viene evidenziata</translation>
+    </message>
+    <message>
+        <source>Play H&amp;int</source>
+        <translation>Gioca il s&amp;uggerimento</translation>
+    </message>
+    <message>
+        <source>Highlighted card gets played</source>
+        <translation>La carta evidenziata viene giocata</translation>
+    </message>
+    <message>
+        <source>Take &amp;Back</source>
+        <translation>&amp;Riprendi</translation>
+    </message>
+    <message>
+        <source>Take away the last card</source>
+        <translation>Riprendi l&apos;ultima carta</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Bidding Review</source>
+        <translation>C&amp;hiudi la licita</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TGetHand</name>
+    <message>
+        <source>Click the hand you want to play next</source>
+        <translation>Fai clic sulla mano che vuoi giocare</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Qualification</source>
+        <translation>Qualificazione</translation>
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation>Semifinale</translation>
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation>Finale</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Sessione</translation>
+    </message>
+    <message>
+        <source>&amp;A</source>
+        <translation>&amp;A</translation>
+    </message>
+    <message>
+        <source>&amp;B</source>
+        <translation>&amp;B</translation>
+    </message>
+    <message>
+        <source>&amp;C</source>
+        <translation>&amp;C</translation>
+    </message>
+    <message>
+        <source>&amp;D</source>
+        <translation>&amp;D</translation>
+    </message>
+</context>
+<context>
     <name>karvane::THelpForm</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -240,6 +1067,217 @@
     <message>
         <source>The guide could not be printed.</source>
         <translation>Non è stato possibile stampare la guida.</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TReportLabels</name>
+    <message>
+        <source>Karvane</source>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ovest</translation>
+    </message>
+    <message>
+        <source>Match Points</source>
+        <translation>Match point</translation>
+    </message>
+    <message>
+        <source>MPs in this Session</source>
+        <translation>MP in questa sessione</translation>
+    </message>
+    <message>
+        <source>Pct this Session</source>
+        <translation>Perc. in questa sessione</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>E-O</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Deal:</source>
+        <translation>Mano:</translation>
+    </message>
+    <message>
+        <source>Dlr:</source>
+        <translation>Mazziere:</translation>
+    </message>
+    <message>
+        <source>Vul:</source>
+        <translation>Zona:</translation>
+    </message>
+    <message>
+        <source>Bid:</source>
+        <translation>Contr.:</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>Tricks:</source>
+        <translation>Prese:</translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>N-S:</source>
+        <translation>N-S:</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Cards played at each trick</source>
+        <translation>Carte giocate a ogni presa</translation>
+    </message>
+    <message>
+        <source>Dbl</source>
+        <translation>Contro</translation>
+    </message>
+    <message>
+        <source>ReDbl</source>
+        <translation>Surc.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Column heading of the field&apos;s results: the number of tables with that result (short)</extracomment>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Contratto</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Prese</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Hand record</source>
+        <translation>Scheda della mano</translation>
+    </message>
+    <message>
+        <source>Hand record %1 board %2.pdf</source>
+        <translation>Scheda della mano %1 board %2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TResultsForm</name>
+    <message>
+        <source>Qualification</source>
+        <translation>Qualificazione</translation>
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation>Semifinale</translation>
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation>Finale</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Sessione</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totali</translation>
+    </message>
+    <message>
+        <source>Total Hands</source>
+        <translation>Mani</translation>
+    </message>
+    <message>
+        <source>Hands Played</source>
+        <translation>Giocate</translation>
+    </message>
+    <message>
+        <source>Low Hand</source>
+        <translation>Peggiore</translation>
+    </message>
+    <message>
+        <source>High Hand</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>MPs</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pct</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Contratto</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Prese</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Session results %1 %2.pdf</source>
+        <translation>Risultati della sessione %1 %2.pdf</translation>
+    </message>
+    <message>
+        <source>Karvane - Session Results</source>
+        <translation>Karvane - Risultati della sessione</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -411,6 +1449,29 @@
     <message>
         <source>. . .  loading files</source>
         <translation>. . .  caricamento dei file</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TTotalResults</name>
+    <message>
+        <source>Tournament results.pdf</source>
+        <translation>Risultati del torneo.pdf</translation>
+    </message>
+    <message>
+        <source>Tournament Results </source>
+        <translation>Risultati del torneo </translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>&amp;Replay Hand</source>
+        <translation>&amp;Rigioca</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,454 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="en_US">
 <context>
+    <name>CallMeaning</name>
+    <message>
+        <source>pass</source>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>naturligt</translation>
+    </message>
+    <message>
+        <source>opening</source>
+        <translation>öppning</translation>
+    </message>
+    <message>
+        <source>no opening</source>
+        <translation>ingen öppning</translation>
+    </message>
+    <message>
+        <source>weak two</source>
+        <translation>svag tvåa</translation>
+    </message>
+    <message>
+        <source>weak, with a 4+ minor</source>
+        <translation>svag, med en 4+ lågfärg</translation>
+    </message>
+    <message>
+        <source>pre-empt</source>
+        <translation>spärrbud</translation>
+    </message>
+    <message>
+        <source>strong, artificial</source>
+        <translation>stark, konstgjord</translation>
+    </message>
+    <message>
+        <source>game forcing</source>
+        <translation>utgångskrav</translation>
+    </message>
+    <message>
+        <source>Acol two, 8 playing tricks</source>
+        <translation>Acoltvåa, 8 spelstick</translation>
+    </message>
+    <message>
+        <source>multi, weak two in hearts or spades</source>
+        <translation>multi, svag tvåa i hjärter eller spader</translation>
+    </message>
+    <message>
+        <source>new suit</source>
+        <translation>ny färg</translation>
+    </message>
+    <message>
+        <source>new suit, may be short</source>
+        <translation>ny färg, kan vara kort</translation>
+    </message>
+    <message>
+        <source>raise</source>
+        <translation>höjning</translation>
+    </message>
+    <message>
+        <source>limit raise</source>
+        <translation>limiterad höjning</translation>
+    </message>
+    <message>
+        <source>invitational raise</source>
+        <translation>inviterande höjning</translation>
+    </message>
+    <message>
+        <source>raise to game</source>
+        <translation>höjning till utgång</translation>
+    </message>
+    <message>
+        <source>pre-emptive raise</source>
+        <translation>spärrhöjning</translation>
+    </message>
+    <message>
+        <source>pre-emptive raise to game</source>
+        <translation>spärrhöjning till utgång</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>avslutande</translation>
+    </message>
+    <message>
+        <source>invitational</source>
+        <translation>inviterande</translation>
+    </message>
+    <message>
+        <source>invites 6NT</source>
+        <translation>inviterar till 6NT</translation>
+    </message>
+    <message>
+        <source>no game</source>
+        <translation>ingen utgång</translation>
+    </message>
+    <message>
+        <source>too weak to respond</source>
+        <translation>för svag för att svara</translation>
+    </message>
+    <message>
+        <source>rebid</source>
+        <translation>återbud</translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation>revers</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>Stayman, asks for a 4-card major</source>
+        <translation>Stayman, frågar efter en fyrkorts högfärg</translation>
+    </message>
+    <message>
+        <source>no 4-card major</source>
+        <translation>ingen fyrkorts högfärg</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>överföring</translation>
+    </message>
+    <message>
+        <source>completes the transfer</source>
+        <translation>fullföljer överföringen</translation>
+    </message>
+    <message>
+        <source>maximum with 4-card support</source>
+        <translation>maximum med fyrkortsstöd</translation>
+    </message>
+    <message>
+        <source>choice of games</source>
+        <translation>val av utgång</translation>
+    </message>
+    <message>
+        <source>Blackwood, asks for aces</source>
+        <translation>Blackwood, frågar efter ess</translation>
+    </message>
+    <message>
+        <source>0 or 4 aces</source>
+        <translation>0 eller 4 ess</translation>
+    </message>
+    <message>
+        <source>1 ace</source>
+        <translation>1 ess</translation>
+    </message>
+    <message>
+        <source>2 aces</source>
+        <translation>2 ess</translation>
+    </message>
+    <message>
+        <source>3 aces</source>
+        <translation>3 ess</translation>
+    </message>
+    <message>
+        <source>small slam</source>
+        <translation>lillslam</translation>
+    </message>
+    <message>
+        <source>two aces missing</source>
+        <translation>två ess saknas</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positivt</translation>
+    </message>
+    <message>
+        <source>support, positive</source>
+        <translation>stöd, positivt</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>avvaktande</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negativt</translation>
+    </message>
+    <message>
+        <source>asks for the suit</source>
+        <translation>frågar efter färgen</translation>
+    </message>
+    <message>
+        <source>asks about the opening</source>
+        <translation>frågar om öppningen</translation>
+    </message>
+    <message>
+        <source>pass or correct</source>
+        <translation>pass eller rätta</translation>
+    </message>
+    <message>
+        <source>weak two in hearts</source>
+        <translation>svag tvåa i hjärter</translation>
+    </message>
+    <message>
+        <source>weak two in spades</source>
+        <translation>svag tvåa i spader</translation>
+    </message>
+    <message>
+        <source>shows the minor</source>
+        <translation>visar lågfärgen</translation>
+    </message>
+    <message>
+        <source>accepts partner&apos;s decision</source>
+        <translation>godtar partnerns beslut</translation>
+    </message>
+    <message>
+        <source>overcall</source>
+        <translation>inkliv</translation>
+    </message>
+    <message>
+        <source>overcall, stopper in their suit</source>
+        <translation>inkliv, håll i motståndarnas färg</translation>
+    </message>
+    <message>
+        <source>weak jump overcall</source>
+        <translation>svagt hoppinkliv</translation>
+    </message>
+    <message>
+        <source>no overcall</source>
+        <translation>inget inkliv</translation>
+    </message>
+    <message>
+        <source>takeout double</source>
+        <translation>upplysningsdubbelt</translation>
+    </message>
+    <message>
+        <source>takeout double, strong</source>
+        <translation>upplysningsdubbelt, starkt</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>straff</translation>
+    </message>
+    <message>
+        <source>penalty pass</source>
+        <translation>straffpass</translation>
+    </message>
+    <message>
+        <source>leaves the double in</source>
+        <translation>låter dubbelt stå</translation>
+    </message>
+    <message>
+        <source>answers the double</source>
+        <translation>svarar på dubbelt</translation>
+    </message>
+    <message>
+        <source>stopper in their suit</source>
+        <translation>håll i motståndarnas färg</translation>
+    </message>
+    <message>
+        <source>negative double</source>
+        <translation>negativt dubbelt</translation>
+    </message>
+    <message>
+        <source>shows values</source>
+        <translation>visar värden</translation>
+    </message>
+    <message>
+        <source>competes</source>
+        <translation>konkurrerar</translation>
+    </message>
+    <message>
+        <source>sacrifice</source>
+        <translation>offerbud</translation>
+    </message>
+    <message>
+        <source>content</source>
+        <translation>nöjd</translation>
+    </message>
+    <message>
+        <source>nothing more to say</source>
+        <translation>inget mer att säga</translation>
+    </message>
+    <message>
+        <source>cheapest reply to a forcing bid</source>
+        <translation>billigaste svar på ett kravbud</translation>
+    </message>
+    <message>
+        <source>no more bidding</source>
+        <translation>inga fler bud</translation>
+    </message>
+    <message>
+        <source>Stayman</source>
+        <translation>Stayman</translation>
+    </message>
+    <message>
+        <source>answer to Stayman</source>
+        <translation>svar på Stayman</translation>
+    </message>
+    <message>
+        <source>artificial two clubs</source>
+        <translation>konstgjord två klöver</translation>
+    </message>
+    <message>
+        <source>Acol two</source>
+        <translation>Acoltvåa</translation>
+    </message>
+    <message>
+        <source>multi</source>
+        <translation>multi</translation>
+    </message>
+    <message>
+        <source>2NT ask</source>
+        <translation>2NT-fråga</translation>
+    </message>
+    <message>
+        <source>answer to 2NT</source>
+        <translation>svar på 2NT</translation>
+    </message>
+    <message>
+        <source>Blackwood</source>
+        <translation>Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to Blackwood</source>
+        <translation>svar på Blackwood</translation>
+    </message>
+    <message>
+        <source>penalty double</source>
+        <translation>straffdubbelt</translation>
+    </message>
+    <message>
+        <source>redouble</source>
+        <translation>redubbelt</translation>
+    </message>
+    <message>
+        <source>%1+ clubs</source>
+        <extracomment>At least %1 cards in the suit.</extracomment>
+        <translation>%1+ klöver</translation>
+    </message>
+    <message>
+        <source>%1+ diamonds</source>
+        <translation>%1+ ruter</translation>
+    </message>
+    <message>
+        <source>%1+ hearts</source>
+        <translation>%1+ hjärter</translation>
+    </message>
+    <message>
+        <source>%1+ spades</source>
+        <translation>%1+ spader</translation>
+    </message>
+    <message>
+        <source>short in clubs</source>
+        <extracomment>At most two cards in the suit.</extracomment>
+        <translation>kort i klöver</translation>
+    </message>
+    <message>
+        <source>short in diamonds</source>
+        <translation>kort i ruter</translation>
+    </message>
+    <message>
+        <source>short in hearts</source>
+        <translation>kort i hjärter</translation>
+    </message>
+    <message>
+        <source>short in spades</source>
+        <translation>kort i spader</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <extracomment>Of a hand&apos;s shape: no singleton or void, at most one doubleton.</extracomment>
+        <translation>balanserad</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <extracomment>A range of high-card points.</extracomment>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>%1+</source>
+        <extracomment>At least %1 high-card points.</extracomment>
+        <translation>%1+</translation>
+    </message>
+    <message>
+        <source>0-%1</source>
+        <extracomment>At most %1 high-card points.</extracomment>
+        <translation>0-%1</translation>
+    </message>
+    <message>
+        <source>%1-%2 points</source>
+        <extracomment>A range of points counting high cards and length or shortness.</extracomment>
+        <translation>%1-%2 poäng</translation>
+    </message>
+    <message>
+        <source>%1+ points</source>
+        <extracomment>At least %1 points counting high cards and length or shortness.</extracomment>
+        <translation>%1+ poäng</translation>
+    </message>
+    <message>
+        <source>0-%1 points</source>
+        <extracomment>At most %1 points counting high cards and length or shortness.</extracomment>
+        <translation>0-%1 poäng</translation>
+    </message>
+    <message>
+        <source>forcing</source>
+        <extracomment>Partner must bid again.</extracomment>
+        <translation>krav</translation>
+    </message>
+</context>
+<context>
+    <name>PageOutput</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The page could not be sent to &quot;%1&quot;: the job did not start.</source>
+        <translation>Sidan kunde inte skickas till &quot;%1&quot;: utskriften startade inte.</translation>
+    </message>
+    <message>
+        <source>The page could not be sent to &quot;%1&quot;: the job failed.</source>
+        <translation>Sidan kunde inte skickas till &quot;%1&quot;: utskriften misslyckades.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Kunde inte skriva &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: the file is empty.</source>
+        <translation>Kunde inte skriva &quot;%1&quot;: filen är tom.</translation>
+    </message>
+    <message>
+        <source>No printer is available - save the page as PDF</source>
+        <translation>Ingen skrivare är tillgänglig - spara sidan som PDF</translation>
+    </message>
+    <message>
+        <source>Print the page on &quot;%1&quot;?</source>
+        <translation>Skriva ut sidan på &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Skriv ut</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>S&amp;para som PDF...</translation>
+    </message>
+    <message>
+        <source>Save the page as PDF</source>
+        <translation>Spara sidan som PDF</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>
@@ -179,6 +627,70 @@
     </message>
 </context>
 <context>
+    <name>karvane::BidBox</name>
+    <message>
+        <source>Bid Box</source>
+        <translation>Budlåda</translation>
+    </message>
+    <message>
+        <source>&amp;Pass</source>
+        <translation>&amp;Pass</translation>
+    </message>
+    <message>
+        <source>&amp;X Dbl</source>
+        <translation>&amp;X Dbl</translation>
+    </message>
+    <message>
+        <source>&amp;XX ReDbl</source>
+        <translation>&amp;XX Rdbl</translation>
+    </message>
+    <message>
+        <source>&amp;Make Bid</source>
+        <translation>Bjud</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>Förslag</translation>
+    </message>
+    <message>
+        <source>Highlight and make the suggested bid</source>
+        <translation>Markera och lägg det föreslagna budet</translation>
+    </message>
+    <message>
+        <source>The suggested bid gets highlighted</source>
+        <translation>Det föreslagna budet markeras</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::BoardPanel</name>
+    <message>
+        <source>Duplicate Board</source>
+        <translation>Duplikatbricka</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::DuplicateBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>Giv</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::PlayPanel</name>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>N-S tricks</source>
+        <translation>N-S stick</translation>
+    </message>
+    <message>
+        <source>E-W tricks</source>
+        <translation>Ö-V stick</translation>
+    </message>
+</context>
+<context>
     <name>karvane::TAboutBox</name>
     <message>
         <source>About Karvane</source>
@@ -211,6 +723,321 @@
     </message>
 </context>
 <context>
+    <name>karvane::TDebugger</name>
+    <message>
+        <source>Test play</source>
+        <translation>Testspel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Total losers: </source>
+        <translation>Förlorare: </translation>
+    </message>
+    <message>
+        <source>TestChoice = </source>
+        <translation>TestChoice = </translation>
+    </message>
+    <message>
+        <source>Totplay = </source>
+        <translation>Totplay = </translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TDeskTop</name>
+    <message>
+        <source>Danish &amp;Plus</source>
+        <translation>Danish &amp;Plus</translation>
+    </message>
+    <message>
+        <source>&amp;German Standard</source>
+        <translation>&amp;German Standard</translation>
+    </message>
+    <message>
+        <source>Std &amp;Norwegian</source>
+        <translation>Std &amp;Norwegian</translation>
+    </message>
+    <message>
+        <source>Std &amp;American</source>
+        <translation>Std &amp;American</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish MS</source>
+        <translation>&amp;Swedish MS</translation>
+    </message>
+    <message>
+        <source>Acol &amp;Plus</source>
+        <translation>Acol &amp;Plus</translation>
+    </message>
+    <message>
+        <source>Std &amp;English</source>
+        <translation>Std &amp;English</translation>
+    </message>
+    <message>
+        <source>About Karvane</source>
+        <translation>Om Karvane</translation>
+    </message>
+    <message>
+        <source>Karvane
+Duplicate bridge practice against a tournament field.</source>
+        <translation>Karvane
+Träning i tävlingsbridge mot ett turneringsfält.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Inställningar</translation>
+    </message>
+    <message>
+        <source>&amp;Next Hand</source>
+        <translation>&amp;Nästa giv</translation>
+    </message>
+    <message>
+        <source>&amp;Prior Hand</source>
+        <translation>&amp;Föregående giv</translation>
+    </message>
+    <message>
+        <source>Go to Hand...</source>
+        <translation>&amp;Gå till giv...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Hand</source>
+        <translation>Skriv &amp;ut giv</translation>
+    </message>
+    <message>
+        <source>&amp;Session Results</source>
+        <translation>&amp;Resultat för omgången</translation>
+    </message>
+    <message>
+        <source>Tournament Results</source>
+        <translation>&amp;Turneringsresultat</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>Play &amp;Options</source>
+        <translation>&amp;Spelval</translation>
+    </message>
+    <message>
+        <source>Re&amp;play This Hand</source>
+        <translation>&amp;Spela given igen</translation>
+    </message>
+    <message>
+        <source>Rebid This Hand</source>
+        <translation>Bjud given igen</translation>
+    </message>
+    <message>
+        <source>Show All &amp;4 Hands</source>
+        <translation>Visa alla &amp;4 händer</translation>
+    </message>
+    <message>
+        <source>&amp;Hide N, E, and W Hands</source>
+        <translation>&amp;Dölj N, Ö och V</translation>
+    </message>
+    <message>
+        <source>&amp;Review Bidding</source>
+        <translation>&amp;Granska budgivningen</translation>
+    </message>
+    <message>
+        <source>&amp;Bidding System</source>
+        <translation>&amp;Budsystem</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>S&amp;pråk</translation>
+    </message>
+    <message>
+        <source>&amp;English(U.S.)</source>
+        <translation>&amp;Engelska (USA)</translation>
+    </message>
+    <message>
+        <source>&amp;Danish</source>
+        <translation>&amp;Danska</translation>
+    </message>
+    <message>
+        <source>&amp;Norwegian</source>
+        <translation>&amp;Norska</translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation>&amp;Franska</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;Tyska</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish</source>
+        <translation>&amp;Svenska</translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation>&amp;Italienska</translation>
+    </message>
+    <message>
+        <source>English (U.K.)</source>
+        <translation>Engelska (&amp;UK)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Danish</source>
+        <translation>Användarhandbok - &amp;danska</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;English</source>
+        <translation>Användarhandbok - &amp;engelska</translation>
+    </message>
+    <message>
+        <source>S&amp;tart Play</source>
+        <translation>S&amp;tarta spelet</translation>
+    </message>
+    <message>
+        <source>Play the final contract</source>
+        <translation>Spela slutkontraktet</translation>
+    </message>
+    <message>
+        <source>&amp;Skip Play</source>
+        <translation>H&amp;oppa över spelet</translation>
+    </message>
+    <message>
+        <source>Accept a standard play result for this hand</source>
+        <translation>Godta ett standardresultat för denna giv</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Hand</source>
+        <translation>&amp;Nästa giv</translation>
+    </message>
+    <message>
+        <source>Deal next hand</source>
+        <translation>Ge nästa giv</translation>
+    </message>
+    <message>
+        <source>&amp;Rebid</source>
+        <translation>Bjud &amp;igen</translation>
+    </message>
+    <message>
+        <source>Erase all bids and start the bidding over</source>
+        <translation>Radera alla bud och börja budgivningen om</translation>
+    </message>
+    <message>
+        <source>Play &amp;Next Hand</source>
+        <translation>Spela &amp;nästa giv</translation>
+    </message>
+    <message>
+        <source>Replay &amp;This Hand</source>
+        <translation>Spela &amp;given igen</translation>
+    </message>
+    <message>
+        <source>Replay this hand with the same contract</source>
+        <translation>Spela given igen med samma kontrakt</translation>
+    </message>
+    <message>
+        <source>Rebid this hand with the selected bidding system</source>
+        <translation>Bjud given igen med det valda budsystemet</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear Table</source>
+        <translation>&amp;Rensa bordet</translation>
+    </message>
+    <message>
+        <source>Clear all cards off the table</source>
+        <translation>Ta bort alla kort från bordet</translation>
+    </message>
+    <message>
+        <source>&amp;Finish Play</source>
+        <translation>Spela &amp;klart</translation>
+    </message>
+    <message>
+        <source>Have the program play all 4 hands for you</source>
+        <translation>Låt programmet spela alla 4 händer åt dig</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>Förs&amp;lag</translation>
+    </message>
+    <message>
+        <source>Recommended card gets highlighted</source>
+        <translation>Det rekommenderade kortet markeras</translation>
+    </message>
+    <message>
+        <source>Play H&amp;int</source>
+        <translation>Spela försla&amp;get</translation>
+    </message>
+    <message>
+        <source>Highlighted card gets played</source>
+        <translation>Det markerade kortet spelas</translation>
+    </message>
+    <message>
+        <source>Take &amp;Back</source>
+        <translation>&amp;Ta tillbaka</translation>
+    </message>
+    <message>
+        <source>Take away the last card</source>
+        <translation>Ta tillbaka det sista kortet</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Bidding Review</source>
+        <translation>Dö&amp;lj budgivningen</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TGetHand</name>
+    <message>
+        <source>Click the hand you want to play next</source>
+        <translation>Klicka på den giv du vill spela nu</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Avdelning</translation>
+    </message>
+    <message>
+        <source>Qualification</source>
+        <translation>Kvalificering</translation>
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation>Semifinal</translation>
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Omgång</translation>
+    </message>
+    <message>
+        <source>&amp;A</source>
+        <translation>&amp;A</translation>
+    </message>
+    <message>
+        <source>&amp;B</source>
+        <translation>&amp;B</translation>
+    </message>
+    <message>
+        <source>&amp;C</source>
+        <translation>&amp;C</translation>
+    </message>
+    <message>
+        <source>&amp;D</source>
+        <translation>&amp;D</translation>
+    </message>
+</context>
+<context>
     <name>karvane::THelpForm</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -240,6 +1067,217 @@
     <message>
         <source>The guide could not be printed.</source>
         <translation>Handledningen kunde inte skrivas ut.</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TReportLabels</name>
+    <message>
+        <source>Karvane</source>
+        <translation>Karvane</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Öst</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Syd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Väst</translation>
+    </message>
+    <message>
+        <source>Match Points</source>
+        <translation>Matchpoäng</translation>
+    </message>
+    <message>
+        <source>MPs in this Session</source>
+        <translation>MP i denna omgång</translation>
+    </message>
+    <message>
+        <source>Pct this Session</source>
+        <translation>Procent i denna omgång</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>Ö-V</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Deal:</source>
+        <translation>Giv:</translation>
+    </message>
+    <message>
+        <source>Dlr:</source>
+        <translation>Givare:</translation>
+    </message>
+    <message>
+        <source>Vul:</source>
+        <translation>Zon:</translation>
+    </message>
+    <message>
+        <source>Bid:</source>
+        <translation>Kontr.:</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>Tricks:</source>
+        <translation>Stick:</translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>N-S:</source>
+        <translation>N-S:</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Cards played at each trick</source>
+        <translation>Kort spelade i varje stick</translation>
+    </message>
+    <message>
+        <source>Dbl</source>
+        <translation>Dbl</translation>
+    </message>
+    <message>
+        <source>ReDbl</source>
+        <translation>Rdbl</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Column heading of the field&apos;s results: the number of tables with that result (short)</extracomment>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Stick</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>Hand record</source>
+        <translation>Givrapport</translation>
+    </message>
+    <message>
+        <source>Hand record %1 board %2.pdf</source>
+        <translation>Givrapport %1 giv %2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TResultsForm</name>
+    <message>
+        <source>Qualification</source>
+        <translation>Kvalificering</translation>
+    </message>
+    <message>
+        <source>Semifinals</source>
+        <translation>Semifinal</translation>
+    </message>
+    <message>
+        <source>Finals</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Omgång</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Total Hands</source>
+        <translation>Givar</translation>
+    </message>
+    <message>
+        <source>Hands Played</source>
+        <translation>Spelade</translation>
+    </message>
+    <message>
+        <source>Low Hand</source>
+        <translation>Sämsta</translation>
+    </message>
+    <message>
+        <source>High Hand</source>
+        <translation>Bästa</translation>
+    </message>
+    <message>
+        <source>MPs</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pct</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Stick</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>Session results %1 %2.pdf</source>
+        <translation>Resultat för omgången %1 %2.pdf</translation>
+    </message>
+    <message>
+        <source>Karvane - Session Results</source>
+        <translation>Karvane - Resultat för omgången</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Avdelning</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Skriv ut</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -411,6 +1449,29 @@
     <message>
         <source>. . .  loading files</source>
         <translation>. . .  läser in filer</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TTotalResults</name>
+    <message>
+        <source>Tournament results.pdf</source>
+        <translation>Turneringsresultat.pdf</translation>
+    </message>
+    <message>
+        <source>Tournament Results </source>
+        <translation>Turneringsresultat </translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Skriv ut</translation>
+    </message>
+    <message>
+        <source>&amp;Replay Hand</source>
+        <translation>Spela &amp;igen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>

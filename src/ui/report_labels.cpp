@@ -41,6 +41,8 @@ HandReportTexts TReportLabels::Texts() {
   texts.PassCall = tr("Pass");
   texts.DoubleCall = tr("Dbl");
   texts.RedoubleCall = tr("ReDbl");
+  //: Column heading of the field's results: the number of tables with that result (short)
+  texts.Count = tr("No");
   texts.FieldCaptions = {tr("By"), tr("Contract"), tr("Tricks"), tr("Score")};
   return texts;
 }

@@ -194,10 +194,10 @@ void PaintTournamentResultsPage(QPainter& painter, const PageFrame& frame,
 
 namespace {
 
-// The field-result table's headings: "No " and the four captions, each followed by a space.
+// The field-result table's headings: the count and the four captions, each followed by a space.
 std::array<QString, FieldResultColumns> FieldHeadings(const HandReportTexts& texts) {
   std::array<QString, FieldResultColumns> headings;
-  headings[0] = QStringLiteral("No ");
+  headings[0] = texts.Count + QLatin1Char(' ');
   for (std::size_t c = 0; c < 4; ++c) headings[c + 1] = texts.FieldCaptions[c] + QLatin1Char(' ');
   return headings;
 }
@@ -210,10 +210,39 @@ QString CallText(const ReportCall& call, const HandReportTexts& texts) {
   return text;
 }
 
+// One line of the board's particulars beside the diagram: a label in blue, its value after it.
+struct Particular {
+  QString Label, Value;
+  QColor Colour;
+};
+
+// The particulars of the left column (board, dealer, vulnerability, matchpoints) and of the right
+// one (contract, declarer, tricks, score).
+std::array<Particular, 8> Particulars(const HandReportData& data, const HandReportTexts& texts) {
+  const TSeat declarer = data.Result.Declarer & 3;
+  // A passed-out board has neither declarer nor tricks.
+  const bool passedOut = data.Result.PassedOut();
+  return {{
+      {texts.Deal, QString::number(data.BoardNumber), Qt::black},
+      {texts.Dealer, texts.SeatNames[data.Dealer & 3], Qt::black},
+      {texts.Vulnerable, texts.Vulnerabilities[data.Vulnerability & 3], Qt::black},
+      {texts.Matchpoints, FromLatin1(data.MatchpointsText), Qt::black},
+      {texts.Bid,
+       passedOut ? texts.Pass
+                 : FromLatin1(ContractToText(data.Result.ContractCall, data.Result.Doubled)),
+       Qt::black},
+      {texts.By, passedOut ? QStringLiteral("-") : texts.SeatNames[declarer].left(1), PageGreen},
+      {texts.Tricks, passedOut ? QStringLiteral("-") : QString::number(data.Result.DeclarerTricks),
+       Qt::black},
+      {texts.Score, QString::number(data.Result.Score), Qt::black},
+  }};
+}
+
 }  // namespace
 
 HandReportLayout LayOutHandReport(QPainter& painter, const PageFrame& frame,
-                                  const HandReportData& data, const HandReportTexts& texts) {
+                                  const HandReportData& data, const HandReportTexts& texts,
+                                  const SuitTextStyle& style) {
   HandReportLayout l;
   const int px = frame.DpiX;
   const QFont font = PageFont(frame, 11);
@@ -224,9 +253,24 @@ HandReportLayout LayOutHandReport(QPainter& painter, const PageFrame& frame,
   l.CharWidth = metrics.horizontalAdvance(QStringLiteral("A"));
   const int W = l.CharWidth;
   l.Left = Round(0.65 * px);
-  l.Split = l.Left + Round(2.7 * px);
-  l.HandX = l.Left + Round(1.0 * px);
-  l.EastX = l.Split - Round(0.9 * px);
+  // A column of particulars is widened when a label and its value would come closer than half a
+  // character (translated labels run longer than the English ones); the hands move with it.
+  const auto particulars = Particulars(data, texts);
+  painter.save();
+  painter.setFont(font);
+  const auto widen = [&](std::size_t first, int room) {
+    int need = 0;
+    for (std::size_t i = first; i < first + 4; ++i)
+      need = std::max(need, TextWidth(painter, particulars[i].Label, style) + W / 2 +
+                                TextWidth(painter, particulars[i].Value, style));
+    return std::max(0, need - room);
+  };
+  const int wideLeft = widen(0, Round(1.0 * px) - 2 * W);
+  const int wideRight = widen(4, Round(0.9 * px) - W);
+  painter.restore();
+  l.Split = l.Left + Round(2.7 * px) + wideLeft + wideRight;
+  l.HandX = l.Left + Round(1.0 * px) + wideLeft;
+  l.EastX = l.Split - Round(0.9 * px) - wideRight;
   l.WestX = l.Left + W;
   for (int s = 0; s < 4; ++s)
     l.AuctionX[static_cast<std::size_t>(s)] = l.Left + W + Round(0.75 * px * s);
@@ -256,7 +300,7 @@ HandReportLayout LayOutHandReport(QPainter& painter, const PageFrame& frame,
 void PaintHandReportPage(QPainter& painter, const PageFrame& frame, const HandReportData& data,
                          const HandReportTexts& texts, const SuitTextStyle& style) {
   painter.save();
-  const HandReportLayout l = LayOutHandReport(painter, frame, data, texts);
+  const HandReportLayout l = LayOutHandReport(painter, frame, data, texts, style);
   const int W = l.CharWidth;
   const int pageWidth = StartPage(painter, frame, l.GridX[5], l.Bottom);
   const QFont font = PageFont(frame, 11);
@@ -317,26 +361,16 @@ void PaintHandReportPage(QPainter& painter, const PageFrame& frame, const HandRe
 
   // The particulars: labels in blue, values in black ending W before the next column.
   painter.setFont(font);
+  const auto particulars = Particulars(data, texts);
   const auto particular = [&](int n, const QString& label, const QString& value, bool right,
                               const QColor& colour) {
     Text(painter, right ? l.EastX : l.WestX, line(n), label, PageBlue, style);
     TextRight(painter, (right ? l.Split : l.HandX) - W, line(n), value, colour, style);
   };
-  particular(1, texts.Deal, QString::number(data.BoardNumber), false, Qt::black);
-  particular(2, texts.Dealer, texts.SeatNames[data.Dealer & 3], false, Qt::black);
-  particular(3, texts.Vulnerable, texts.Vulnerabilities[data.Vulnerability & 3], false, Qt::black);
-  particular(4, texts.Matchpoints, FromLatin1(data.MatchpointsText), false, Qt::black);
-  // A passed-out board has neither declarer nor tricks.
-  particular(1, texts.Bid,
-             passedOut ? texts.Pass
-                       : FromLatin1(ContractToText(data.Result.ContractCall, data.Result.Doubled)),
-             true, Qt::black);
-  particular(2, texts.By, passedOut ? QStringLiteral("-") : texts.SeatNames[declarer].left(1), true,
-             PageGreen);
-  particular(3, texts.Tricks,
-             passedOut ? QStringLiteral("-") : QString::number(data.Result.DeclarerTricks), true,
-             Qt::black);
-  particular(4, texts.Score, QString::number(data.Result.Score), true, Qt::black);
+  for (std::size_t i = 0; i < particulars.size(); ++i) {
+    const Particular& p = particulars[i];
+    particular(static_cast<int>(i % 4) + 1, p.Label, p.Value, i >= 4, p.Colour);
+  }
 
   // The auction.
   painter.setFont(underlined);

@@ -68,6 +68,8 @@ struct HandReportTexts {
   QString PassCall = QStringLiteral("Pass");
   QString DoubleCall = QStringLiteral("Dbl");
   QString RedoubleCall = QStringLiteral("ReDbl");
+  // Column 0 of the field-result table: the number of tables with the result.
+  QString Count = QStringLiteral("No");
   // Columns 1..4 of the field-result table ("By", "Contract", "Tricks", "Score").
   std::array<QString, 4> FieldCaptions = {QStringLiteral("By"), QStringLiteral("Contract"),
                                           QStringLiteral("Tricks"), QStringLiteral("Score")};
@@ -94,7 +96,8 @@ struct HandReportLayout {
 
 // The layout of the report for this board, with the painter's device measuring the 11-point text.
 HandReportLayout LayOutHandReport(QPainter& painter, const PageFrame& frame,
-                                  const HandReportData& data, const HandReportTexts& texts);
+                                  const HandReportData& data, const HandReportTexts& texts,
+                                  const SuitTextStyle& style = {});
 
 void PaintHandReportPage(QPainter& painter, const PageFrame& frame, const HandReportData& data,
                          const HandReportTexts& texts, const SuitTextStyle& style);

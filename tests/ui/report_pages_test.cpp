@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "core/text_forms.h"
@@ -316,6 +317,64 @@ TEST(HandReportPage, APassedOutBoardShowsPassTheHandsAndNoTricks) {
   }
   // No declarer, no tricks.
   EXPECT_EQ(Find(device, "-").size(), 2u);
+}
+
+// Labels as long as translations make them: the column of particulars widens so that a label
+// keeps half a character's room before its value; the English labels keep the usual layout.
+TEST(HandReportPage, LongLabelsWidenTheirColumnAndNeverRunIntoTheirValue) {
+  TestApp();
+  struct Case {
+    const char* Name;
+    std::function<void(HandReportTexts&)> Change;
+    bool WiderLeft, WiderRight;
+  };
+  const Case cases[] = {
+      {"English", [](HandReportTexts&) {}, false, false},
+      {"dealer", [](HandReportTexts& t) { t.Dealer = "Donneur :"; }, true, false},
+      {"vulnerability",
+       [](HandReportTexts& t) {
+         t.Vulnerable = "Vuln. :";
+         t.Vulnerabilities[1] = "Nord-Sud";
+       },
+       true, false},
+      {"contract", [](HandReportTexts& t) { t.Bid = "Contrat :"; }, false, true},
+      {"both columns",
+       [](HandReportTexts& t) {
+         t.Dealer = "Mazziere:";
+         t.Tricks = "Levées :";
+       },
+       true, true},
+  };
+  const HandReportData data = PlayedBoard();
+  for (const Case& c : cases) {
+    HandReportTexts texts;
+    c.Change(texts);
+    RecordingDevice device(Landscape.Page.size(), Dpi);
+    QPainter painter(&device);
+    const HandReportLayout l = LayOutHandReport(painter, Landscape, data, texts);
+    PaintHandReportPage(painter, Landscape, data, texts, {});
+    painter.end();
+    const int hand = l.HandX - l.Left, east = l.Split - l.EastX;
+    EXPECT_EQ(hand > Dpi, c.WiderLeft) << c.Name;
+    EXPECT_EQ(hand, c.WiderLeft ? hand : Dpi) << c.Name;
+    EXPECT_EQ(east > Dpi * 9 / 10, c.WiderRight) << c.Name;
+    EXPECT_EQ(l.Split - l.Left, Dpi * 27 / 10 + (hand - Dpi) + (east - Dpi * 9 / 10)) << c.Name;
+    const QString labels[] = {texts.Deal, texts.Dealer, texts.Vulnerable, texts.Matchpoints,
+                              texts.Bid,  texts.By,     texts.Tricks,     texts.Score};
+    for (std::size_t i = 0; i < 8; ++i) {
+      const RecordedText& label = One(device, labels[i]);
+      const double columnEnd = i < 4 ? l.HandX : l.Split;
+      // The value: the first text after the label on its line, within the column.
+      double value = columnEnd;
+      for (const RecordedText& t : device.Texts())
+        if (std::abs(t.At.y() - label.At.y()) < 0.5 && t.At.x() > label.At.x() &&
+            t.At.x() < columnEnd)
+          value = std::min(value, t.At.x());
+      ASSERT_LT(value, columnEnd) << c.Name << ": " << labels[i].toStdString();
+      EXPECT_GE(value - device.RightOf(label), l.CharWidth / 2 - 1.0)
+          << c.Name << ": " << labels[i].toStdString();
+    }
+  }
 }
 
 TEST(PageOutput, SavesAPdfOrSaysWhyNot) {
