@@ -244,6 +244,10 @@ TEST(BidReviewAlerts, ConventionalCallsCarryTheMark) {
   EXPECT_TRUE(review.Explanation()->Alerted());
   EXPECT_EQ(review.Explanation()->Words().toStdString(), English(meanings[4]));
   EXPECT_TRUE(review.Grid()->model()->index(0, 3).data(BidReviewPanel::AlertedRole).toBool());
+  const std::filesystem::path folder(KARVANE_SCREENSHOT_DIR);
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(
+      review.grab().save(QString::fromStdString((folder / "review-alert-marks.png").string())));
 }
 
 // ---- The printed record -----------------------------------------------------------------------
@@ -318,6 +322,34 @@ TEST(HandReportNotes, AlertedCallsAreNumberedAndExplainedUnderTheAuction) {
   EXPECT_EQ(l.Bottom, l.NotesTop + 2 * l.LineHeight + l.LineHeight / 2);
   // The natural calls have neither number nor note.
   EXPECT_TRUE(Texts(device, "(3)").empty());
+}
+
+// An alerted double keeps its number behind the word of the language, in the auction and in
+// its note; a meaning without words of its own is named by its convention.
+TEST(HandReportNotes, AnAlertedDoubleInTheWordsOfTheLanguage) {
+  TestApp();
+  Game game;
+  game.Dealer = North;
+  game.CallsSoFar = {"1C", "1S", "X", "P", "2H", "P", "P", "P"};
+  ScoredBoard scored;
+  scored.Result = {BidCode(2, Hearts), 0, South, 8, 110};
+  std::vector<CallMeaning> meanings =
+      ExplainAuction(CallCodes(game.CallsSoFar), North, 0, American);
+  ASSERT_EQ(meanings[2].Convention, bidding::ConventionId::NegativeDouble);
+  ASSERT_TRUE(meanings[2].Alerted);
+  meanings[2] = CallMeaning{};
+  meanings[2].Alerted = true;
+  const HandReportData data = MakeHandReportData(game, scored, "Finals - A", meanings);
+  HandReportTexts texts;
+  texts.DoubleCall = QStringLiteral("Kontra");
+  RecordingDevice device(Landscape.Page.size(), Dpi);
+  {
+    QPainter painter(&device);
+    PaintHandReportPage(painter, Landscape, data, texts, {});
+  }
+  EXPECT_EQ(Texts(device, "Kontra(1)").size(), 1u);
+  EXPECT_EQ(Texts(device, "Kontra").size(), 1u);
+  EXPECT_EQ(Texts(device, "natural").size(), 1u);
 }
 
 // Words too long for one line break into lines that keep inside the frame; the next note begins
