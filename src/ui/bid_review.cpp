@@ -192,20 +192,22 @@ void BidReviewPanel::Point(const QModelIndex& index) {
 }
 
 QModelIndex BidReviewPanel::Explained() const {
-  if (CallNumber(pointed_) >= 0) return pointed_;
-  // The latest call: the cell of the highest call number.
-  QModelIndex latest;
+  return CallNumber(pointed_) >= 0 ? QModelIndex(pointed_) : QModelIndex(latest_);
+}
+
+void BidReviewPanel::FindLatest() {
+  // The cell of the highest call number, in the last row that holds a call.
+  latest_ = QModelIndex();
   int highest = -1;
   for (int r = model_->rowCount() - 1; r >= 0 && highest < 0; --r) {
     for (int c = 0; c < 4; ++c) {
       const QModelIndex index = model_->index(r, c);
       if (CallNumber(index) > highest) {
         highest = CallNumber(index);
-        latest = index;
+        latest_ = index;
       }
     }
   }
-  return latest;
 }
 
 void BidReviewPanel::ShowExplanation() {
@@ -291,6 +293,7 @@ void BidReviewPanel::Render(const std::vector<BidReviewRow>& rows,
   // The words are made only when the auction or its reading changed, not at every rendering.
   if (changed || meanings != meanings_) {
     meanings_ = meanings;
+    FindLatest();
     SetMeaningWords();
   }
   if (changed) grid_->scrollToBottom();

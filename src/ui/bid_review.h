@@ -54,6 +54,7 @@ class BidReviewPanel : public QFrame {
  private:
   // The cell the line explains: the one pointed at or chosen, else the latest call.
   QModelIndex Explained() const;
+  void FindLatest();
   void Point(const QModelIndex& index);
   void ShowExplanation();
   void SetMeaningWords();
@@ -65,6 +66,7 @@ class BidReviewPanel : public QFrame {
   std::vector<bidding::CallMeaning> meanings_;
   // The cell last pointed at with the mouse or chosen with the keys; none when neither.
   QPersistentModelIndex pointed_;
+  QPersistentModelIndex latest_;
   bool hovering_ = false;
 };
 
