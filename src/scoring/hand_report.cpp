@@ -5,7 +5,8 @@
 namespace karvane {
 
 HandReportData MakeHandReportData(const Game& game, const ScoredBoard& scored,
-                                  std::string sessionText) {
+                                  std::string sessionText,
+                                  std::vector<bidding::CallMeaning> meanings) {
   HandReportData data;
   data.SessionText = std::move(sessionText);
   data.BoardNumber = game.BoardNumber;
@@ -13,6 +14,10 @@ HandReportData MakeHandReportData(const Game& game, const ScoredBoard& scored,
   data.Vulnerability = game.Vulnerability;
   data.Deal = game.DealHoldings;
   data.Calls = game.CallsSoFar;
+  for (std::size_t i = 0; i < data.Calls.size() && i < meanings.size(); ++i) {
+    if (meanings[i].Alerted) data.Calls[i] += "(!)";
+  }
+  data.Meanings = std::move(meanings);
   data.Result = scored.Result;
   data.MatchpointsText = scored.MatchpointsText;
   const int played = std::min<int>(game.CardsPlayed, 52);
@@ -49,12 +54,18 @@ std::vector<ReportCall> ReportAuction(const std::vector<std::string>& calls, TSe
   for (std::size_t i = 0; i < calls.size(); ++i) {
     const int slot = static_cast<int>(i) + (dealer & 3);
     if (IsFiller(calls[i])) continue;
-    std::string text = CallWords(calls[i]);
-    if (const auto mark = text.find("(!)"); mark != std::string::npos)
-      text.replace(mark, 3, "(" + std::to_string(++alerts) + ")");
+    std::string text = calls[i];
+    int alert = 0;
+    if (const auto mark = text.find("(!)"); mark != std::string::npos) {
+      alert = ++alerts;
+      text.replace(mark, 3, "(" + std::to_string(alert) + ")");
+    }
+    // The short forms are words on the page, with or without an alert behind them.
+    const std::size_t end = alert > 0 ? text.rfind('(') : text.size();
+    text = CallWords(text.substr(0, end)) + text.substr(end);
     if (!text.empty() && text[0] >= '1' && text[0] <= '7' && (text.size() < 2 || text[1] != '~'))
       text.insert(1, "~");
-    placed.push_back({slot / 4, static_cast<TSeat>(slot % 4), std::move(text)});
+    placed.push_back({slot / 4, static_cast<TSeat>(slot % 4), std::move(text), alert, i});
   }
   return placed;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bidding/engine/call_meaning.h"
 #include "core/game.h"
 #include "core/hands.h"
 #include "core/types.h"
@@ -28,21 +29,28 @@ struct HandReportData {
   // ("1~H", "Pass", "Dbl", "ReDbl") or the short forms ("1H", "P", "X", "XX"). "(!)" after a
   // call marks an alert; "---" or an empty text takes a seat's turn and prints nothing.
   std::vector<std::string> Calls;
+  // What each call of Calls shows, as the table read it (may be empty): the alerted calls are
+  // numbered in the auction and explained under it.
+  std::vector<bidding::CallMeaning> Meanings;
   BoardResult Result;                 // contract, doubling, declarer, tricks and North-South score
   std::string MatchpointsText;        // as the score pad shows it
   std::vector<PlayRecordEntry> Play;  // the cards played, in order; empty for no play
   FieldResultTable Field;             // with the user's row
 };
 
-// The report of the board the game holds, as it was scored.
+// The report of the board the game holds, as it was scored; meanings: what each call of the
+// auction shows (the table's reading), the alerted calls marked "(!)".
 HandReportData MakeHandReportData(const Game& game, const ScoredBoard& scored,
-                                  std::string sessionText);
+                                  std::string sessionText,
+                                  std::vector<bidding::CallMeaning> meanings = {});
 
 // A call placed on the report: auction line from 0, seat column North 0 .. West 3.
 struct ReportCall {
   int Line = 0;
   TSeat Seat = North;
-  std::string Text;  // with suit markup; alerts numbered "(1)", "(2)" ...
+  std::string Text;       // with suit markup; alerts numbered "(1)", "(2)" ...
+  int Alert = 0;          // the alert's number, 0 for a call not alerted
+  std::size_t Index = 0;  // the call's place in the auction's texts
 };
 
 // The calls that print, each in its seat's column, the first in the dealer's, a new line after

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bidding/auction_engine.h"
+#include "bidding/engine/call_meaning.h"
 #include "bidding/sequence_file.h"
 #include "boards/board_database.h"
 #include "boards/options.h"
@@ -45,6 +46,9 @@ struct BidBoxModel {
   bool RedblEnabled = false;
   // The call whose button the hint highlights, CallNone when none.
   TCallCode Highlighted = CallNone;
+  // Why the hint suggests that call, for the hand to call; its Call is CallNone when no hint is
+  // shown. Cleared with the highlight when the box is set up for the next call.
+  bidding::CallMeaning HintReason;
 };
 
 // One row of the bid review: cells West, North, East, South.
@@ -110,6 +114,10 @@ struct TableScreen {
   bool BidReviewVisible = false;
   bool CloseBidReviewVisible = false;
   std::vector<BidReviewRow> BidReview;
+  // What each call of the auction shows, by call number (the Call of the review's cells), read in
+  // the system the auction was bid in: read again whenever the auction changes, and kept when
+  // the system is changed after the bidding.
+  std::vector<bidding::CallMeaning> CallMeanings;
 
   BoardPanelModel Board;
 
@@ -201,6 +209,8 @@ class CardTable {
   int BoardNumber() const { return game_.BoardNumber; }
   std::string SessionString() const;
   std::string BidSystemString() const;
+  // A call as the bid review shows it: "1~H", or the translated "Pass", "Dbl", "ReDbl".
+  std::string CallDisplayText(TCallCode call) const;
 
   // ---- Start, language, preferences, end ----------------------------------------------------
   // The first showing of the main window: databases, hands, score file, language, system.
@@ -317,7 +327,6 @@ class CardTable {
   void AcceptBid();
   void ProcessHumanBid();
   void AfterBidding();
-  std::string CallDisplayText(TCallCode call) const;
   std::string ContractLineText() const;
   void StartPlay();
   void PlayTrickToHuman();

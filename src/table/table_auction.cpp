@@ -1,5 +1,6 @@
 // The auction at the table: the bid box, the bid review, the user's calls and take-backs, and
 // the end of the auction.
+#include "bidding/call_explanations.h"
 #include "core/text_forms.h"
 #include "table/card_table.h"
 
@@ -69,6 +70,9 @@ void CardTable::AdjustBidPad() {
     }
   }
   box.Highlighted = CallNone;
+  box.HintReason = {};
+  // Every change of the auction ends here, so the meanings are read once per call.
+  screen_.CallMeanings = ExplainAuction(game_, options_.Record.BidSystemNo);
   box.Visible = game_.GamePhase == PhaseAuction;
   screen_.BidReviewVisible = true;
   screen_.Focus = FocusTarget::PassBut;
@@ -139,6 +143,7 @@ void CardTable::ButHelpBidClick() {
   }
   ChooseComputerCall(game_, Sink());
   screen_.BidBox.Highlighted = game_.CallToMake;
+  screen_.BidBox.HintReason = ExplainHint(game_, game_.CallToMake, options_.Record.BidSystemNo);
 }
 
 void CardTable::ButMakeBidClick() {

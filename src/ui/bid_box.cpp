@@ -9,6 +9,8 @@
 #include "core/suit_symbols.h"
 #include "ui/app_look.h"
 #include "ui/apply_colours.h"
+#include "ui/call_meaning_text.h"
+#include "ui/call_note.h"
 #include "ui/qt_colours.h"
 #include "ui/suit_text.h"
 
@@ -17,6 +19,8 @@ namespace karvane {
 namespace {
 
 constexpr int Margin = 6, TitleHeight = 20, Cell = 33, Row = 25, Gap = 2;
+// The box without the hint's reason.
+constexpr int ButtonsHeight = Margin + TitleHeight + 5 * (Row + Gap) + 3 * (Row + 4) + Margin;
 const QColor HighlightBack(255, 255, 0), HighlightText(0, 0, 128);
 const QColor Grey(192, 192, 192), DarkGrey(128, 128, 128);
 
@@ -85,7 +89,7 @@ void BidButton::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-BidBox::BidBox(QWidget* parent) : QFrame(parent) {
+BidBox::BidBox(std::function<SuitTextStyle()> style, QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("BidPad"));
   SetControlTag(this, NeverRecolouredTag);
   setFrameShape(QFrame::Panel);
@@ -95,8 +99,7 @@ BidBox::BidBox(QWidget* parent) : QFrame(parent) {
   palette.setColor(QPalette::Window, ToQColor(LightScheme[1]));
   setPalette(palette);
   setAutoFillBackground(true);
-  setFixedSize(Margin * 2 + 7 * Cell + 6 * Gap,
-               Margin + TitleHeight + 5 * (Row + Gap) + 3 * (Row + 4) + Margin);
+  setFixedSize(Margin * 2 + 7 * Cell + 6 * Gap, ButtonsHeight);
 
   title_ = new QLabel(this);
   title_->setObjectName(QStringLiteral("BidPadTitle"));
@@ -132,6 +135,17 @@ BidBox::BidBox(QWidget* parent) : QFrame(parent) {
   const QColor darkGreen(15, 60, 30);
   makeBid_->SetColours(darkGreen, Qt::white);
   hint_->SetColours(darkGreen, Qt::white);
+  // The reason in the colours of the highlighted button it explains.
+  reason_ = new CallNote(std::move(style), this);
+  reason_->setObjectName(QStringLiteral("HintReason"));
+  SetControlTag(reason_, NeverRecolouredTag);
+  reason_->setFont(UiFont(9));
+  reason_->setAutoFillBackground(true);
+  QPalette reasonPalette = reason_->palette();
+  reasonPalette.setColor(QPalette::Window, HighlightBack);
+  reasonPalette.setColor(QPalette::WindowText, HighlightText);
+  reason_->setPalette(reasonPalette);
+  reason_->hide();
   Place();
   Retranslate();
   Render({}, 0);
@@ -158,6 +172,27 @@ void BidBox::Place() {
   y += Row + 4;
   makeBid_->setGeometry(Margin, y, half, Row);
   hint_->setGeometry(Margin + half + Gap, y, full - half - Gap, Row);
+  y += Row + Margin;
+  const int reasonHeight = reason_->IsEmpty() ? 0 : reason_->heightForWidth(full);
+  reason_->setGeometry(Margin, y, full, reasonHeight);
+  reason_->setVisible(reasonHeight > 0);
+  setFixedHeight(reasonHeight > 0 ? y + reasonHeight + Margin : ButtonsHeight);
+}
+
+void BidBox::ShowHintReason(const std::string& call, const bidding::CallMeaning& reason) {
+  if (call == reasonCall_ && reason == reasonMeaning_) return;
+  reasonCall_ = call;
+  reasonMeaning_ = reason;
+  SetReasonWords();
+}
+
+void BidBox::SetReasonWords() {
+  if (reasonMeaning_.Call == CallNone) {
+    reason_->Clear();
+  } else {
+    reason_->SetNote(reasonCall_, MeaningWords(reasonMeaning_), reasonMeaning_.Alerted);
+  }
+  Place();
 }
 
 void BidBox::Retranslate() {
@@ -169,6 +204,7 @@ void BidBox::Retranslate() {
   hint_->SetCaption(tr("H&int"));
   makeBid_->setToolTip(tr("Highlight and make the suggested bid"));
   hint_->setToolTip(tr("The suggested bid gets highlighted"));
+  if (reason_) SetReasonWords();
 }
 
 void BidBox::Render(const BidBoxModel& model, int language) {

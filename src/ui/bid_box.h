@@ -6,12 +6,18 @@
 #include <QFrame>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <string>
 
+#include "bidding/engine/call_meaning.h"
 #include "table/card_table.h"
+#include "ui/suit_text.h"
 
 class QLabel;
 
 namespace karvane {
+
+class CallNote;
 
 class BidButton : public QWidget {
   Q_OBJECT
@@ -45,9 +51,14 @@ class BidBox : public QFrame {
   Q_OBJECT
 
  public:
-  explicit BidBox(QWidget* parent);
+  // style: how the hint's reason draws its call's suit symbol.
+  BidBox(std::function<SuitTextStyle()> style, QWidget* parent);
   void Render(const BidBoxModel& model, int language);
+  // Under the buttons, why the hint suggests its call (call: as the table shows it, "1~S"); the
+  // box grows to show it and shrinks back when the reason's Call is CallNone.
+  void ShowHintReason(const std::string& call, const bidding::CallMeaning& reason);
   void Retranslate();
+  CallNote* HintReason() const { return reason_; }
   // A button by name: "C1".."N7", "PassBut", "XButDbl", "XButRedbl", "ButMakeBid", "ButHintBid".
   BidButton* Button(const QString& name) const;
 
@@ -59,6 +70,7 @@ class BidBox : public QFrame {
 
  private:
   void Place();
+  void SetReasonWords();
   QLabel* title_;
   std::array<BidButton*, BidButtonCount> bids_{};
   BidButton* pass_;
@@ -67,6 +79,9 @@ class BidBox : public QFrame {
   BidButton* makeBid_;
   BidButton* hint_;
   int language_ = -1;
+  CallNote* reason_ = nullptr;
+  std::string reasonCall_;
+  bidding::CallMeaning reasonMeaning_;
 };
 
 }  // namespace karvane

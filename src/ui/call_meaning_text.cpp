@@ -175,6 +175,11 @@ QString MeaningText(const CallMeaning& meaning) {
   return parts.join(QStringLiteral(", "));
 }
 
+QString MeaningWords(const CallMeaning& meaning) {
+  const QString words = MeaningText(meaning);
+  return words.isEmpty() ? ConventionText(meaning.Convention) : words;
+}
+
 QString ConventionText(bidding::ConventionId convention) {
   const auto index = static_cast<std::size_t>(convention);
   return index < kConventions.size() ? Tr(kConventions[index]) : QString();

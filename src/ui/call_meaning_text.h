@@ -14,6 +14,10 @@ namespace karvane {
 // translator installed it is the engine's English text.
 QString MeaningText(const bidding::CallMeaning& meaning);
 
+// What the call shows as the table explains it: MeaningText, or for a meaning without words of
+// its own the convention's name ("natural").
+QString MeaningWords(const bidding::CallMeaning& meaning);
+
 // The convention's name ("Stayman", "transfer", "takeout double") in the interface language.
 QString ConventionText(bidding::ConventionId convention);
 

@@ -185,7 +185,7 @@ void TDeskTop::BuildScene() {
   connect(board_, &BoardPanel::boardClicked, this,
           [this] { Do([this] { table_->CloseBidReviewClick(); }); });
 
-  bidBox_ = new BidBox(scene_);
+  bidBox_ = new BidBox(style, scene_);
   connect(bidBox_, &BidBox::bidClicked, this,
           [this](const std::string& name) { Do([this, name] { table_->BidButClick(name); }); });
   connect(bidBox_, &BidBox::makeBidClicked, this,
@@ -413,6 +413,7 @@ void TDeskTop::RetranslateUi() {
   closeBidReview_->setText(tr("C&lear Bidding Review"));
   closeBidReview_->adjustSize();
   bidBox_->Retranslate();
+  bidReview_->Retranslate();
   board_->Retranslate();
   playPanel_->Retranslate();
   LayoutScene();
@@ -595,6 +596,8 @@ bool TDeskTop::eventFilter(QObject* watched, QEvent* event) {
   // Dialogs and open menus keep their keys.
   if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
   const auto* keyEvent = static_cast<QKeyEvent*>(event);
+  // The bid review keeps the keys that walk through its calls while it has the focus.
+  if (bidReview_->TakesKey(keyEvent->key())) return false;
   // A press nobody took travels up to the parents: it was handled on its first stop.
   auto* last = qobject_cast<QWidget*>(lastKeyReceiver_.data());
   if (event == lastKey_ && keyEvent->timestamp() == lastKeyTime_ &&

@@ -53,8 +53,11 @@ void TDeskTop::Render() {
   hcp_->setVisible(screen.HCPVisible);
 
   bidBox_->Render(screen.BidBox, table_->GameState().Language);
+  bidBox_->ShowHintReason(table_->CallDisplayText(screen.BidBox.HintReason.Call),
+                          screen.BidBox.HintReason);
   bidBox_->setVisible(screen.BidBox.Visible);
-  bidReview_->Render(screen.BidReview, screen.SeatPanelToCall, table_->Texts());
+  bidReview_->Render(screen.BidReview, screen.CallMeanings, screen.SeatPanelToCall,
+                     table_->Texts());
 
   scorePad_->SetTexts(screen.ScorePad);
   scorePad_->setVisible(screen.ScorePadVisible);

@@ -17,9 +17,7 @@ namespace karvane {
 DeskWindows ConnectWindows(TDeskTop& desk, Options& options, LanguageManager& languages) {
   DeskWindows windows;
   windows.Help = new THelpForm(&desk);
-  const auto settings = [&options] {
-    return ResultsSettings{options.Record.ScoringScale, '.'};
-  };
+  const auto settings = [&options] { return ResultsSettings{options.Record.ScoringScale, '.'}; };
   desk.InstallLanguage = [&languages](int language) { languages.SetLanguage(language); };
   desk.PreferencesDialog = [&desk, &options] {
     TSetupOptions dialog(options, desk.Deck(), &desk);
@@ -29,7 +27,9 @@ DeskWindows ConnectWindows(TDeskTop& desk, Options& options, LanguageManager& la
     CardTable& table = desk.Table();
     if (table.GameState().GamePhase != PhaseScored) return;
     TReportLabels::PrintReport(
-        &desk, MakeHandReportData(table.GameState(), table.ScoredResult(), table.SessionString()),
+        &desk,
+        MakeHandReportData(table.GameState(), table.ScoredResult(), table.SessionString(),
+                           table.Screen().CallMeanings),
         desk.TextStyle());
   };
   desk.SessionResults = [&desk, settings] {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text_forms.h"
+#include "ui/call_meaning_text.h"
 
 namespace karvane {
 
@@ -202,11 +203,15 @@ std::array<QString, FieldResultColumns> FieldHeadings(const HandReportTexts& tex
   return headings;
 }
 
+// The call's words in the current language, its alert number kept behind them.
 QString CallText(const ReportCall& call, const HandReportTexts& texts) {
   const QString text = FromLatin1(call.Text);
-  if (text == QLatin1String("Pass")) return texts.PassCall;
-  if (text == QLatin1String("Dbl")) return texts.DoubleCall;
-  if (text == QLatin1String("ReDbl")) return texts.RedoubleCall;
+  const qsizetype end = call.Alert > 0 ? text.lastIndexOf(QLatin1Char('(')) : text.size();
+  const QString words = text.left(end);
+  const QString mark = text.mid(end);
+  if (words == QLatin1String("Pass")) return texts.PassCall + mark;
+  if (words == QLatin1String("Dbl")) return texts.DoubleCall + mark;
+  if (words == QLatin1String("ReDbl")) return texts.RedoubleCall + mark;
   return text;
 }
 
@@ -238,7 +243,48 @@ std::array<Particular, 8> Particulars(const HandReportData& data, const HandRepo
   }};
 }
 
+// The words broken at blanks into lines no wider than width; a word wider than that has a line
+// of its own.
+QStringList WrapWords(const QString& words, const QFontMetrics& metrics, int width) {
+  QStringList lines;
+  QString line;
+  for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+      lines << line;
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines;
+}
+
+// The alerted calls that have a meaning to print, with their number and call text.
+std::vector<AuctionNote> AlertedCalls(const HandReportData& data, const HandReportTexts& texts) {
+  std::vector<AuctionNote> notes;
+  for (const ReportCall& call : ReportAuction(data.Calls, data.Dealer)) {
+    if (call.Alert == 0 || call.Index >= data.Meanings.size()) continue;
+    const QString text = CallText(call, texts);
+    const qsizetype mark = text.lastIndexOf(QLatin1Char('('));
+    notes.push_back(
+        {text.mid(mark), text.left(mark), QStringList{MeaningWords(data.Meanings[call.Index])}});
+  }
+  return notes;
+}
+
 }  // namespace
+
+std::vector<AuctionNote> AuctionNotes(QPainter& painter, const PageFrame& frame,
+                                      const HandReportData& data, const HandReportTexts& texts,
+                                      const HandReportLayout& layout) {
+  std::vector<AuctionNote> notes = AlertedCalls(data, texts);
+  const QFontMetrics metrics(PageFont(frame, 11), painter.device());
+  const int width = layout.PlayRight - layout.CharWidth - layout.NoteWordsX;
+  for (AuctionNote& note : notes) note.Lines = WrapWords(note.Lines.join(' '), metrics, width);
+  return notes;
+}
 
 HandReportLayout LayOutHandReport(QPainter& painter, const PageFrame& frame,
                                   const HandReportData& data, const HandReportTexts& texts,
@@ -292,8 +338,27 @@ HandReportLayout LayOutHandReport(QPainter& painter, const PageFrame& frame,
   // The auction's lines as the calls fill them (a line runs North to West from the dealer's
   // seat); the result table may run longer than the auction, and the frames close below both.
   const int auctionLines = AuctionLines(data.Calls.size(), data.Dealer);
-  l.Bottom =
-      std::max(l.Line(auctionLines + 18), l.Line(static_cast<int>(data.Field.Rows.size()) + 2));
+  int auctionBottom = l.Line(auctionLines + 18);
+  // The notes of the alerted calls, half a line under the auction: number, call, words.
+  const std::vector<AuctionNote> alerted = AlertedCalls(data, texts);
+  l.NotesTop = auctionBottom + l.LineHeight / 2;
+  int numberWidth = 0, callWidth = 0;
+  const QFont saved = painter.font();
+  painter.setFont(font);
+  for (const AuctionNote& note : alerted) {
+    numberWidth = std::max(numberWidth, metrics.horizontalAdvance(note.Number));
+    callWidth = std::max(callWidth, TextWidth(painter, note.Call, style));
+  }
+  painter.setFont(saved);
+  l.NoteCallX = l.AuctionX[0] + numberWidth + W;
+  l.NoteWordsX = l.NoteCallX + callWidth + W;
+  if (!alerted.empty()) {
+    int lines = 0;
+    for (const AuctionNote& note : AuctionNotes(painter, frame, data, texts, l))
+      lines += std::max<int>(1, static_cast<int>(note.Lines.size()));
+    auctionBottom = l.NotesTop + lines * l.LineHeight + l.LineHeight / 2;
+  }
+  l.Bottom = std::max(auctionBottom, l.Line(static_cast<int>(data.Field.Rows.size()) + 2));
   return l;
 }
 
@@ -380,6 +445,16 @@ void PaintHandReportPage(QPainter& painter, const PageFrame& frame, const HandRe
   for (const ReportCall& call : ReportAuction(data.Calls, data.Dealer))
     Text(painter, l.AuctionX[call.Seat & 3], line(18 + call.Line), CallText(call, texts), Qt::black,
          style);
+  int noteY = l.NotesTop;
+  for (const AuctionNote& note : AuctionNotes(painter, frame, data, texts, l)) {
+    Text(painter, l.AuctionX[0], noteY, note.Number, Qt::black, style);
+    Text(painter, l.NoteCallX, noteY, note.Call, Qt::black, style);
+    for (const QString& words : note.Lines) {
+      Text(painter, l.NoteWordsX, noteY, words, Qt::black, style);
+      noteY += l.LineHeight;
+    }
+    if (note.Lines.isEmpty()) noteY += l.LineHeight;
+  }
 
   // The play, trick by trick.
   painter.setFont(PageFont(frame, 11, true));

@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <vector>
 
 #include "scoring/hand_report.h"
 #include "scoring/session_results.h"
@@ -91,13 +93,31 @@ struct HandReportLayout {
   std::array<int, 6> GridX{};  // the five columns and the right edge
   int MidY = 0;
   int Bottom = 0;
+  // The explanations of the alerted calls under the auction: the top of the first, and where
+  // each note's call and words begin.
+  int NotesTop = 0;
+  int NoteCallX = 0;
+  int NoteWordsX = 0;
   int Line(int n) const { return n * LineHeight + Top + 4; }
+};
+
+// An alerted call explained under the auction: its number "(1)", the call with suit markup and
+// what it shows in the interface language, broken into the lines that fit the auction's frame.
+struct AuctionNote {
+  QString Number;
+  QString Call;
+  QStringList Lines;
 };
 
 // The layout of the report for this board, with the painter's device measuring the 11-point text.
 HandReportLayout LayOutHandReport(QPainter& painter, const PageFrame& frame,
                                   const HandReportData& data, const HandReportTexts& texts,
                                   const SuitTextStyle& style = {});
+// The notes of the alerted calls that have a meaning, in the order of their numbers, for that
+// layout.
+std::vector<AuctionNote> AuctionNotes(QPainter& painter, const PageFrame& frame,
+                                      const HandReportData& data, const HandReportTexts& texts,
+                                      const HandReportLayout& layout);
 
 void PaintHandReportPage(QPainter& painter, const PageFrame& frame, const HandReportData& data,
                          const HandReportTexts& texts, const SuitTextStyle& style);

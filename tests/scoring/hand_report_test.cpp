@@ -29,18 +29,37 @@ TEST(HandReport, AuctionLinesBeginAtTheDealerAndBreakAfterWest) {
 }
 
 TEST(HandReport, CallsArePlacedMarkedAndNumberedByAlert) {
-  const std::vector<ReportCall> calls =
-      ReportAuction({"1C(!)", "X", "---", "2~D(!)", "XX", "P", "Pass", "", "3N", "Dbl"}, South);
+  const std::vector<ReportCall> calls = ReportAuction(
+      {"1C(!)", "X", "---", "2~D(!)", "XX", "P", "Pass", "", "3N", "Dbl", "X(!)"}, South);
   const std::vector<ReportCall> expected = {
-      {0, South, "1~C(1)"}, {0, West, "Dbl"},   {1, East, "2~D(2)"}, {1, South, "ReDbl"},
-      {1, West, "Pass"},    {2, North, "Pass"}, {2, South, "3~N"},   {2, West, "Dbl"},
+      {0, South, "1~C(1)", 1, 0}, {0, West, "Dbl", 0, 1},  {1, East, "2~D(2)", 2, 3},
+      {1, South, "ReDbl", 0, 4},  {1, West, "Pass", 0, 5}, {2, North, "Pass", 0, 6},
+      {2, South, "3~N", 0, 8},    {2, West, "Dbl", 0, 9},  {3, North, "Dbl(3)", 3, 10},
   };
   ASSERT_EQ(calls.size(), expected.size());
   for (std::size_t i = 0; i < calls.size(); ++i) {
     EXPECT_EQ(calls[i].Line, expected[i].Line) << i;
     EXPECT_EQ(calls[i].Seat, expected[i].Seat) << i;
     EXPECT_EQ(calls[i].Text, expected[i].Text) << i;
+    EXPECT_EQ(calls[i].Alert, expected[i].Alert) << i;
+    EXPECT_EQ(calls[i].Index, expected[i].Index) << i;
   }
+}
+
+TEST(HandReport, TheTablesReadingMarksTheAlertedCalls) {
+  Game game;
+  game.CallsSoFar = {"1N", "P", "2C", "P", "2D", "P", "3N", "P", "P", "P"};
+  std::vector<bidding::CallMeaning> meanings(game.CallsSoFar.size());
+  meanings[2].Alerted = true;  // Stayman
+  meanings[4].Alerted = true;  // no major
+  const HandReportData data = MakeHandReportData(game, ScoredBoard{}, "Finals - A", meanings);
+  EXPECT_EQ(data.Calls,
+            (std::vector<std::string>{"1N", "P", "2C(!)", "P", "2D(!)", "P", "3N", "P", "P", "P"}));
+  EXPECT_EQ(data.Meanings, meanings);
+  // Without a reading nothing is marked; a shorter reading marks what it covers.
+  EXPECT_EQ(MakeHandReportData(game, ScoredBoard{}, "").Calls, game.CallsSoFar);
+  meanings.resize(3);
+  EXPECT_EQ(MakeHandReportData(game, ScoredBoard{}, "", meanings).Calls[2], "2C(!)");
 }
 
 TEST(HandReport, PlayColumnsRunFromTheOpeningLeaderToDeclarer) {

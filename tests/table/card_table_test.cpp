@@ -195,6 +195,66 @@ TEST_F(TableTest, TakingBackCalls) {
   EXPECT_EQ(G().SeatToPlay, South);
 }
 
+// The meanings of the auction: one per call, read after every call and take-back in the system
+// the board is bid in; the hint's reason lasts until the next call.
+TEST_F(TableTest, TheAuctionIsExplainedCallByCall) {
+  // The fixture's auctions also stand for the American system, so that the system can change.
+  const std::filesystem::path data = folder_ / "resources";
+  std::filesystem::create_directories(data);
+  const std::filesystem::path fixtures = std::filesystem::path(KARVANE_FIXTURES) / "table";
+  for (const auto& entry : std::filesystem::directory_iterator(fixtures))
+    std::filesystem::copy_file(entry.path(), data / entry.path().filename());
+  std::filesystem::copy_file(fixtures / "DanishSeq.txt", data / "StdAmSeq.txt");
+  resources_ = FolderResources(data);
+  CardTable& table = Open();
+  const auto texts = [&] {
+    std::vector<std::string> words;
+    for (const auto& meaning : Screen().CallMeanings)
+      words.push_back(bidding::EnglishMeaningText(meaning));
+    return words;
+  };
+  table.NewHandClick();
+  ASSERT_EQ(Calls(), (Strings{"1H", "P"}));
+  ASSERT_EQ(texts().size(), 2u);
+  EXPECT_EQ(texts()[0], "opening, 4+ hearts, 10-21");
+  EXPECT_EQ(Screen().BidBox.HintReason.Call, CallNone);
+
+  table.ButHelpBidClick();
+  EXPECT_EQ(Screen().BidBox.HintReason.Call, BidCode(1, Spades));
+  EXPECT_EQ(bidding::EnglishMeaningText(Screen().BidBox.HintReason),
+            "new suit, 4+ spades, 6+, forcing");
+  table.BidButClick("S1");
+  EXPECT_EQ(Screen().BidBox.HintReason.Call, CallNone);
+  ASSERT_EQ(Calls(), (Strings{"1H", "P", "1S", "P", "2S", "P"}));
+  ASSERT_EQ(texts().size(), 6u);
+  EXPECT_EQ(texts()[2], "new suit, 4+ spades, 6+, forcing");
+  // Every call of the review names its meaning.
+  for (const BidReviewRow& row : Screen().BidReview) {
+    for (const int n : row.Call) {
+      if (n < 0) continue;
+      ASSERT_LT(n, static_cast<int>(Screen().CallMeanings.size()));
+      EXPECT_EQ(Screen().CallMeanings[static_cast<std::size_t>(n)].Call,
+                TextToCall(Calls()[static_cast<std::size_t>(n)]));
+    }
+  }
+  table.FormKeyDown(CardTable::KeyBackspace);
+  EXPECT_EQ(texts().size(), 5u);
+  table.BidButClick("Pa");
+  table.BidButClick("S4");
+  ASSERT_EQ(G().GamePhase, PhaseAuctionOver);
+  EXPECT_EQ(texts().size(), 10u);
+
+  // Bid in Danish, the board keeps its Danish reading when the system changes afterwards; the
+  // board bid again is read in the new system.
+  table.BidSysClick(3);
+  ASSERT_EQ(options_->Record.BidSystemNo, 3);
+  EXPECT_EQ(texts().size(), 10u);
+  EXPECT_EQ(texts()[0], "opening, 4+ hearts, 10-21");
+  table.StartNewHand();
+  ASSERT_EQ(texts().size(), 2u);
+  EXPECT_EQ(texts()[0], "opening, 5+ hearts, 10-21");
+}
+
 TEST_F(TableTest, BackspaceWithNoCallBeeps) {
   CardTable& table = Open();
   table.ReplayBoard(0, 0, 3);  // South deals
