@@ -103,14 +103,31 @@ QStandardItem* Cell(const QString& text) {
   return item;
 }
 
+// Centred cells with suit markup; the chosen cell framed, as its colour may be a mark.
+class CardCellDelegate : public MarkupCellDelegate {
+ public:
+  CardCellDelegate(TAnalysisWindow::StyleOf style, QObject* parent)
+      : MarkupCellDelegate(
+            [](const QModelIndex&) -> CellPlacement {
+              return {CellPlacement::Centre, 4};
+            },
+            std::move(style), parent) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    MarkupCellDelegate::paint(painter, option, index);
+    if (!(option.state & QStyle::State_Selected)) return;
+    painter->save();
+    painter->setPen(QPen(QColor(0, 0, 160), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter->restore();
+  }
+};
+
 QTableView* GridView(QStandardItemModel* model, TAnalysisWindow::StyleOf style, QWidget* parent) {
   auto* view = new QTableView(parent);
   view->setModel(model);
-  view->setItemDelegate(new MarkupCellDelegate(
-      [](const QModelIndex&) -> CellPlacement {
-        return {CellPlacement::Centre, 4};
-      },
-      std::move(style), view));
+  view->setItemDelegate(new CardCellDelegate(std::move(style), view));
   view->verticalHeader()->hide();
   view->horizontalHeader()->setHighlightSections(false);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -144,6 +161,8 @@ TAnalysisWindow::TAnalysisWindow(StyleOf style, QWidget* parent)
   setObjectName(QStringLiteral("AnalysisWindow"));
   setFont(UiFont(10));
   auto* layout = new QVBoxLayout(this);
+  // Never smaller than what it shows.
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
 
   heading_ = new SuitLabel(style_, this);
   heading_->setObjectName(QStringLiteral("AnalysisHeading"));
@@ -156,10 +175,15 @@ TAnalysisWindow::TAnalysisWindow(StyleOf style, QWidget* parent)
   layout->addWidget(contract_);
   layout->addWidget(par_);
 
+  // Left the double-dummy table with what the marks mean and the button; right the play.
   auto* columns = new QHBoxLayout;
   layout->addLayout(columns);
+  left_ = new QWidget(this);
+  auto* leftLayout = new QVBoxLayout(left_);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  columns->addWidget(left_, 0, Qt::AlignTop);
 
-  tableGroup_ = new QGroupBox(this);
+  tableGroup_ = new QGroupBox(left_);
   tableGroup_->setObjectName(QStringLiteral("TrickTableGroup"));
   tableModel_ = new QStandardItemModel(5, 5, this);
   tableView_ = GridView(tableModel_, style_, tableGroup_);
@@ -168,8 +192,21 @@ TAnalysisWindow::TAnalysisWindow(StyleOf style, QWidget* parent)
   tableView_->setFocusPolicy(Qt::NoFocus);
   auto* tableLayout = new QVBoxLayout(tableGroup_);
   tableLayout->addWidget(tableView_);
-  tableLayout->addStretch();
-  columns->addWidget(tableGroup_, 0, Qt::AlignTop);
+  leftLayout->addWidget(tableGroup_);
+
+  lost_ = new QLabel(left_);
+  lost_->setObjectName(QStringLiteral("TricksLost"));
+  lost_->setWordWrap(true);
+  legend_ = new QLabel(left_);
+  legend_->setObjectName(QStringLiteral("CostLegend"));
+  legend_->setWordWrap(true);
+  betterButton_ = new QPushButton(left_);
+  betterButton_->setObjectName(QStringLiteral("BetterCards"));
+  leftLayout->addSpacing(6);
+  leftLayout->addWidget(lost_);
+  leftLayout->addWidget(legend_);
+  leftLayout->addWidget(betterButton_, 0, Qt::AlignLeft);
+  leftLayout->addStretch();
 
   playGroup_ = new QGroupBox(this);
   playGroup_->setObjectName(QStringLiteral("PlayGroup"));
@@ -180,22 +217,11 @@ TAnalysisWindow::TAnalysisWindow(StyleOf style, QWidget* parent)
   playView_->setSelectionBehavior(QAbstractItemView::SelectItems);
   auto* playLayout = new QVBoxLayout(playGroup_);
   playLayout->addWidget(playView_);
-  lost_ = new QLabel(playGroup_);
-  lost_->setObjectName(QStringLiteral("TricksLost"));
-  legend_ = new QLabel(playGroup_);
-  legend_->setObjectName(QStringLiteral("CostLegend"));
-  legend_->setWordWrap(true);
-  playLayout->addWidget(lost_);
-  playLayout->addWidget(legend_);
-  auto* betterRow = new QHBoxLayout;
-  betterButton_ = new QPushButton(playGroup_);
-  betterButton_->setObjectName(QStringLiteral("BetterCards"));
-  betterRow->addWidget(betterButton_);
-  better_ = new SuitLabel(style_, playGroup_);
+  columns->addWidget(playGroup_, 1, Qt::AlignTop);
+
+  better_ = new SuitLabel(style_, this);
   better_->setObjectName(QStringLiteral("BetterCardsText"));
-  betterRow->addWidget(better_, 1);
-  playLayout->addLayout(betterRow);
-  columns->addWidget(playGroup_, 1);
+  layout->addWidget(better_);
 
   auto* bottom = new QHBoxLayout;
   status_ = new QLabel(this);
@@ -301,6 +327,7 @@ void TAnalysisWindow::SetBoard(const FinishedBoard& board) {
   betterIndex_.reset();
   betterCards_.clear();
   betterError_.clear();
+  playView_->setCurrentIndex({});
   Fill();
 }
 
@@ -402,6 +429,8 @@ void TAnalysisWindow::FillTable() {
   }
   FitView(tableView_, WidestText(font(), {seats.begin(), seats.end()}) + 24,
           WidestText(font(), {QStringLiteral("NT")}) + 24);
+  // The texts under the table wrap at its width.
+  left_->setFixedWidth(tableGroup_->sizeHint().width());
 }
 
 void TAnalysisWindow::FillPlay() {
@@ -409,6 +438,9 @@ void TAnalysisWindow::FillPlay() {
   QStringList headings = {tr("Trick")};
   for (const TSeat seat : PlaySeats) headings << seats[seat];
   headings << tr("DD", "declarer's double-dummy tricks after the trick");
+  // The chosen card stays chosen while the texts are made again.
+  const QModelIndex chosen = playView_->currentIndex();
+  const int chosenRow = chosen.row(), chosenColumn = chosen.column();
   playModel_->clear();
   playModel_->setColumnCount(6);
   playModel_->setHorizontalHeaderLabels(headings);
@@ -448,6 +480,8 @@ void TAnalysisWindow::FillPlay() {
           std::max(WidestText(font(), {seats.begin(), seats.end()}) + 16,
                    WidestText(font(), {QStringLiteral("10  -2")}) + 30),
           WidestText(font(), {headings.front()}) + 16);
+  if (chosenRow >= 0 && chosenRow < playModel_->rowCount())
+    playView_->setCurrentIndex(playModel_->index(chosenRow, chosenColumn));
   // Room for thirteen tricks even while fewer are shown, so the window keeps its size.
   const int row = playView_->verticalHeader()->defaultSectionSize();
   playView_->setFixedHeight(playView_->horizontalHeader()->sizeHint().height() + 13 * row +

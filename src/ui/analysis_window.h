@@ -104,6 +104,7 @@ class TAnalysisWindow : public QDialog {
   SuitLabel* heading_ = nullptr;
   SuitLabel* contract_ = nullptr;
   SuitLabel* par_ = nullptr;
+  QWidget* left_ = nullptr;
   QGroupBox* tableGroup_ = nullptr;
   QTableView* tableView_ = nullptr;
   QStandardItemModel* tableModel_ = nullptr;
