@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <filesystem>
 
 #include "analysis/analysis_test_support.h"
 #include "ui/analysis_window.h"
+#include "ui/language.h"
 #include "ui/test_app.h"
 
 namespace karvane {
@@ -114,6 +116,28 @@ TEST_F(AnalysisWindowTest, AFailedAnalysisSaysWhy) {
                                               "full deal of 52 cards"));
   EXPECT_EQ(window_->MarkedCost(0, West), 0);
   EXPECT_EQ(window_->ParShown(), QString());
+}
+
+// The lines drawn with suit symbols follow the language too, seat letters included.
+TEST_F(AnalysisWindowTest, DrawnLinesFollowTheLanguage) {
+  LanguageManager languages;
+  window_->SetBoard(Ending());
+  BoardAnalysis analysis = EndingAnalysis();
+  analysis.Par.Score = -90;
+  analysis.Par.Contracts = {{BidCode(1, NoTrump), 0, (1u << East) | (1u << West), 0, 0}};
+  window_->SetAnalysis(analysis);
+  window_->FindBetterCards(6);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->Busy(); }, 30000));
+  ASSERT_TRUE(languages.SetLanguage(German));
+  EXPECT_EQ(window_->ContractShown(), QString::fromUtf8("1~N von Süd: 2 Stiche"));
+  EXPECT_EQ(window_->ParShown(), QStringLiteral("Par 1~N OW -90"));
+  EXPECT_EQ(window_->BetterShown(), QStringLiteral("Stich 2, Nord ~SA kostete 1; besser: ~SQ"));
+  window_->show();
+  const std::filesystem::path folder(KARVANE_SCREENSHOT_DIR);
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(window_->grab().save(QString::fromStdString((folder / "analysis-de.png").string())));
+  ASSERT_TRUE(languages.SetLanguage(EnglishUS));
+  EXPECT_EQ(window_->ParShown(), QStringLiteral("Par 1~N EW -90"));
 }
 
 TEST(AnalysisTexts, ParAndDoubleDummyForThePad) {
