@@ -247,8 +247,8 @@ TAnalysisWindow::TAnalysisWindow(StyleOf style, QWidget* parent)
 }
 
 TAnalysisWindow::~TAnalysisWindow() {
-  // The solve posts its answer to this window: it must be over before the window goes.
-  if (betterThread_.joinable()) betterThread_.join();
+  // The solves post their answers to this window: they must be over before the window goes.
+  solves_.clear();
 }
 
 bool TAnalysisWindow::UsersSeat(TSeat seat) const {
@@ -522,8 +522,9 @@ void TAnalysisWindow::UpdateBetterButton() {
 
 void TAnalysisWindow::FindBetterCards(int index) {
   if (findingBetter_ || index < 0 || index >= static_cast<int>(board_.Play.size())) return;
-  // The solve before this one has posted its answer already; this only collects the thread.
-  if (betterThread_.joinable()) betterThread_.join();
+  // Solves that are over are collected; one dropped by a new board may still run, and is left
+  // to finish on its own.
+  std::erase_if(solves_, [](const Solve& solve) { return solve.Over->load(); });
   const std::uint64_t request = ++betterRequest_;
   findingBetter_ = true;
   betterIndex_ = index;
@@ -532,18 +533,23 @@ void TAnalysisWindow::FindBetterCards(int index) {
   status_->setText(tr("Analysing..."));
   UpdateBusy();
   UpdateBetterButton();
-  betterThread_ = std::jthread([this, board = board_, index, request] {
-    std::vector<CardWord> cards;
-    std::string error;
-    try {
-      cards = BetterCards(board, index);
-    } catch (const std::exception& e) {
-      error = e.what();
-    }
-    QMetaObject::invokeMethod(
-        this, [this, request, index, cards, error] { BetterArrived(request, index, cards, error); },
-        Qt::QueuedConnection);
-  });
+  auto over = std::make_shared<std::atomic<bool>>(false);
+  solves_.push_back(
+      {std::jthread([this, board = board_, index, request, over] {
+         std::vector<CardWord> cards;
+         std::string error;
+         try {
+           cards = BetterCards(board, index);
+         } catch (const std::exception& e) {
+           error = e.what();
+         }
+         QMetaObject::invokeMethod(
+             this,
+             [this, request, index, cards, error] { BetterArrived(request, index, cards, error); },
+             Qt::QueuedConnection);
+         *over = true;
+       }),
+       over});
 }
 
 void TAnalysisWindow::BetterArrived(std::uint64_t request, int index,

@@ -7,8 +7,10 @@
 #include <QModelIndex>
 #include <QString>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -119,8 +121,12 @@ class TAnalysisWindow : public QDialog {
   QPushButton* close_ = nullptr;
 
   std::uint64_t betterRequest_ = 0;
-  // The solve for better cards; joined before the window goes.
-  std::jthread betterThread_;
+  // The solves for better cards, each on a thread of its own, joined before the window goes.
+  struct Solve {
+    std::jthread Thread;
+    std::shared_ptr<std::atomic<bool>> Over;
+  };
+  std::vector<Solve> solves_;
 };
 
 }  // namespace karvane

@@ -114,6 +114,8 @@ TEST(PbnReader, ReadsBackWhatIsWritten) {
   passed.Dealer = South;
   passed.BoardKey = "2.10";
   passed.Par = ParResult{};
+  // A name that is only "#" stays itself after the game before, which names another player.
+  passed.Players = TablePlayers("#");
 
   FinishedBoard skipped = Redoubled();  // redoubled, play skipped, no par
   skipped.ContractCall = BidCode(3, NoTrump);

@@ -192,15 +192,22 @@ TEST_F(BoardRecorderTest, AnalysisWindowMarksTheCostlyCards) {
     EXPECT_FALSE(desk_->Action("AnalyseHand")->isEnabled());
     PlayBoardOne();
     ASSERT_TRUE(desk_->Action("AnalyseHand")->isEnabled());
-    ASSERT_TRUE(WaitForAnalysis());
-    const BoardAnalysis analysis = Analysis();
-    const FinishedBoard board = recorder_->Current()->Board;
 
+    // Opened at once (the analysis comes in through the event loop, which has not run since the
+    // board was scored), the window waits for the analysis and fills in when it comes.
+    ASSERT_FALSE(recorder_->Current()->Done);
     Key(Qt::Key_A, Qt::ControlModifier);
     TAnalysisWindow* window = recorder_->Window();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->Busy());
+    EXPECT_EQ(window->Status(), QStringLiteral("Analysing..."));
+    EXPECT_EQ(window->ParShown(), QString());
+    ASSERT_TRUE(WaitForAnalysis());
+    const BoardAnalysis analysis = Analysis();
+    const FinishedBoard board = recorder_->Current()->Board;
     EXPECT_FALSE(window->Busy());
+    EXPECT_EQ(window->Status(), QString());
     EXPECT_EQ(QStringLiteral("   ") + window->ParShown(), desk_->ScorePad()->Text(0, 0));
     EXPECT_EQ(window->TableCell(Spades, South), QStringLiteral("12"));
     EXPECT_EQ(window->TableCell(Spades, North), QStringLiteral("12"));
