@@ -196,7 +196,7 @@ TEST_F(BoardRecorderTest, AnalysisWindowMarksTheCostlyCards) {
     // Opened at once (the analysis comes in through the event loop, which has not run since the
     // board was scored), the window waits for the analysis and fills in when it comes.
     ASSERT_FALSE(recorder_->Current()->Done);
-    Key(Qt::Key_A, Qt::ControlModifier);
+    desk_->Action("AnalyseHand")->trigger();
     TAnalysisWindow* window = recorder_->Window();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
@@ -208,6 +208,14 @@ TEST_F(BoardRecorderTest, AnalysisWindowMarksTheCostlyCards) {
     const FinishedBoard board = recorder_->Current()->Board;
     EXPECT_FALSE(window->Busy());
     EXPECT_EQ(window->Status(), QString());
+    // Closed and opened again with its key, it shows the same board at once.
+    window->close();
+    // (A window manager gives the main window back its activation when the window closes.)
+    desk_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desk_.get()));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->Busy());
     EXPECT_EQ(QStringLiteral("   ") + window->ParShown(), desk_->ScorePad()->Text(0, 0));
     EXPECT_EQ(window->TableCell(Spades, South), QStringLiteral("12"));
     EXPECT_EQ(window->TableCell(Spades, North), QStringLiteral("12"));
