@@ -1,6 +1,8 @@
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <type_traits>
 
 #include "analysis/deal_text.h"
 #include "analysis/pbn.h"
@@ -171,6 +173,10 @@ std::optional<T> Number(std::string_view text) {
   T value{};
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  // "inf" and "nan" read as numbers; no score or matchpoint is either.
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) return std::nullopt;
+  }
   return value;
 }
 
