@@ -116,7 +116,6 @@ TEST_F(BoardRecorderTest, EveryBoardShowsItsParAndGoesToTheHistory) {
   EXPECT_EQ(desk_->ScorePad()->height(), desk_->ScorePad()->ContentHeight());
   EXPECT_TRUE(desk_->ScorePad()->Text(2, 0).startsWith(QStringLiteral("   South 4~S")));
   EXPECT_EQ(desk_->ScorePad()->Text(2, 1), QStringLiteral("DD 12"));
-  Screenshot("scored-par-1280x720");
 
   // The history holds the board as played and scored, with its par.
   std::vector<FinishedBoard> boards = HistoryBoards();
@@ -206,6 +205,7 @@ TEST_F(BoardRecorderTest, AnalysisWindowMarksTheCostlyCards) {
     ASSERT_TRUE(WaitForAnalysis());
     const BoardAnalysis analysis = Analysis();
     const FinishedBoard board = recorder_->Current()->Board;
+    Screenshot("scored-par-" + tag);
     EXPECT_FALSE(window->Busy());
     EXPECT_EQ(window->Status(), QString());
     // Closed and opened again with its key, it shows the same board at once.
