@@ -669,6 +669,34 @@
     </message>
 </context>
 <context>
+    <name>karvane::BoardRecorder</name>
+    <message>
+        <source>The board was not added to the hand history.</source>
+        <translation>Das Board wurde nicht in die Spielhistorie aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Par ...</source>
+        <comment>while the analysis runs</comment>
+        <translation>Par ...</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Board %1</translation>
+    </message>
+    <message>
+        <source>Save Hand as PBN</source>
+        <translation>Spiel als PBN speichern</translation>
+    </message>
+    <message>
+        <source>PBN files (*.pbn)</source>
+        <translation>PBN-Dateien (*.pbn)</translation>
+    </message>
+    <message>
+        <source>The hand could not be saved.</source>
+        <translation>Das Spiel konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>karvane::DuplicateBoard</name>
     <message>
         <source>Board</source>
@@ -720,6 +748,147 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TAnalysisWindow</name>
+    <message>
+        <source>N</source>
+        <comment>seat letter of North</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>seat letter of East</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>seat letter of South</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>seat letter of West</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passe</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>DD %1</source>
+        <comment>double-dummy tricks of the contract played</comment>
+        <translation>DD %1</translation>
+    </message>
+    <message>
+        <source>Hand Analysis</source>
+        <translation>Spielanalyse</translation>
+    </message>
+    <message>
+        <source>Double-dummy tricks</source>
+        <translation>Stiche Double Dummy</translation>
+    </message>
+    <message>
+        <source>The play</source>
+        <translation>Das Abspiel</translation>
+    </message>
+    <message>
+        <source>Cards that cost their side tricks are marked: yours in red, the computer&apos;s in orange. Double-click one to see what would have kept the tricks.</source>
+        <translation>Karten, die ihre Seite Stiche gekostet haben, sind markiert: Ihre rot, die des Computers orange. Doppelklicken Sie auf eine, um zu sehen, was die Stiche gehalten hätte.</translation>
+    </message>
+    <message>
+        <source>&amp;Better Cards</source>
+        <translation>&amp;Bessere Karten</translation>
+    </message>
+    <message>
+        <source>The cards that would have kept the tricks for the marked card</source>
+        <translation>Die Karten, die statt der markierten Karte die Stiche gehalten hätten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Board %1</translation>
+    </message>
+    <message>
+        <source>Passed out</source>
+        <translation>Alle passen</translation>
+    </message>
+    <message>
+        <source>%1 by %2: %3 tricks</source>
+        <translation>%1 von %2: %3 Stiche</translation>
+    </message>
+    <message>
+        <source>double dummy %1</source>
+        <translation>Double Dummy %1</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>Analyse läuft...</translation>
+    </message>
+    <message>
+        <source>The board could not be analysed: %1</source>
+        <translation>Das Board konnte nicht analysiert werden: %1</translation>
+    </message>
+    <message>
+        <source>The play could not be analysed: %1</source>
+        <translation>Das Abspiel konnte nicht analysiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Trick %1, %2 %3 cost %4</source>
+        <translation>Stich %1, %2 %3 kostete %4</translation>
+    </message>
+    <message>
+        <source>better: %1</source>
+        <translation>besser: %1</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>Stich</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <comment>declarer&apos;s double-dummy tricks after the trick</comment>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>Declarer&apos;s tricks with best play from here on</source>
+        <translation>Stiche des Alleinspielers bei bestem Spiel von hier an</translation>
+    </message>
+    <message>
+        <source>Tricks given away: North-South %1, East-West %2</source>
+        <translation>Verschenkte Stiche: Nord-Süd %1, Ost-West %2</translation>
+    </message>
+    <message>
+        <source>No play: the board was passed out.</source>
+        <translation>Kein Abspiel: alle haben gepasst.</translation>
+    </message>
+    <message>
+        <source>No play: the result was given without playing the cards.</source>
+        <translation>Kein Abspiel: das Ergebnis wurde ohne Ausspielen der Karten vergeben.</translation>
     </message>
 </context>
 <context>
@@ -992,6 +1161,14 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
     <message>
         <source>C&amp;lear Bidding Review</source>
         <translation>Reizung &amp;ausblenden</translation>
+    </message>
+    <message>
+        <source>Save Hand as PBN...</source>
+        <translation>Spiel als PBN speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse This Hand</source>
+        <translation>Spiel &amp;analysieren</translation>
     </message>
 </context>
 <context>

@@ -669,6 +669,34 @@
     </message>
 </context>
 <context>
+    <name>karvane::BoardRecorder</name>
+    <message>
+        <source>The board was not added to the hand history.</source>
+        <translation>The board was not added to the hand history.</translation>
+    </message>
+    <message>
+        <source>Par ...</source>
+        <comment>while the analysis runs</comment>
+        <translation>Par ...</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Board %1</translation>
+    </message>
+    <message>
+        <source>Save Hand as PBN</source>
+        <translation>Save Hand as PBN</translation>
+    </message>
+    <message>
+        <source>PBN files (*.pbn)</source>
+        <translation>PBN files (*.pbn)</translation>
+    </message>
+    <message>
+        <source>The hand could not be saved.</source>
+        <translation>The hand could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>karvane::DuplicateBoard</name>
     <message>
         <source>Board</source>
@@ -720,6 +748,147 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TAnalysisWindow</name>
+    <message>
+        <source>N</source>
+        <comment>seat letter of North</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>seat letter of East</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>seat letter of South</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>seat letter of West</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>DD %1</source>
+        <comment>double-dummy tricks of the contract played</comment>
+        <translation>DD %1</translation>
+    </message>
+    <message>
+        <source>Hand Analysis</source>
+        <translation>Hand Analysis</translation>
+    </message>
+    <message>
+        <source>Double-dummy tricks</source>
+        <translation>Double-dummy tricks</translation>
+    </message>
+    <message>
+        <source>The play</source>
+        <translation>The play</translation>
+    </message>
+    <message>
+        <source>Cards that cost their side tricks are marked: yours in red, the computer&apos;s in orange. Double-click one to see what would have kept the tricks.</source>
+        <translation>Cards that cost their side tricks are marked: yours in red, the computer&apos;s in orange. Double-click one to see what would have kept the tricks.</translation>
+    </message>
+    <message>
+        <source>&amp;Better Cards</source>
+        <translation>&amp;Better Cards</translation>
+    </message>
+    <message>
+        <source>The cards that would have kept the tricks for the marked card</source>
+        <translation>The cards that would have kept the tricks for the marked card</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Board %1</translation>
+    </message>
+    <message>
+        <source>Passed out</source>
+        <translation>Passed out</translation>
+    </message>
+    <message>
+        <source>%1 by %2: %3 tricks</source>
+        <translation>%1 by %2: %3 tricks</translation>
+    </message>
+    <message>
+        <source>double dummy %1</source>
+        <translation>double dummy %1</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>Analysing...</translation>
+    </message>
+    <message>
+        <source>The board could not be analysed: %1</source>
+        <translation>The board could not be analysed: %1</translation>
+    </message>
+    <message>
+        <source>The play could not be analysed: %1</source>
+        <translation>The play could not be analysed: %1</translation>
+    </message>
+    <message>
+        <source>Trick %1, %2 %3 cost %4</source>
+        <translation>Trick %1, %2 %3 cost %4</translation>
+    </message>
+    <message>
+        <source>better: %1</source>
+        <translation>better: %1</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>Trick</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <comment>declarer&apos;s double-dummy tricks after the trick</comment>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>Declarer&apos;s tricks with best play from here on</source>
+        <translation>Declarer&apos;s tricks with best play from here on</translation>
+    </message>
+    <message>
+        <source>Tricks given away: North-South %1, East-West %2</source>
+        <translation>Tricks given away: North-South %1, East-West %2</translation>
+    </message>
+    <message>
+        <source>No play: the board was passed out.</source>
+        <translation>No play: the board was passed out.</translation>
+    </message>
+    <message>
+        <source>No play: the result was given without playing the cards.</source>
+        <translation>No play: the result was given without playing the cards.</translation>
     </message>
 </context>
 <context>
@@ -992,6 +1161,14 @@ Duplicate bridge practice against a tournament field.</translation>
     <message>
         <source>C&amp;lear Bidding Review</source>
         <translation>C&amp;lear Bidding Review</translation>
+    </message>
+    <message>
+        <source>Save Hand as PBN...</source>
+        <translation>Save Hand as PBN...</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse This Hand</source>
+        <translation>&amp;Analyse This Hand</translation>
     </message>
 </context>
 <context>

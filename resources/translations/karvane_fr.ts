@@ -669,6 +669,34 @@
     </message>
 </context>
 <context>
+    <name>karvane::BoardRecorder</name>
+    <message>
+        <source>The board was not added to the hand history.</source>
+        <translation>La donne n&apos;a pas été ajoutée à l&apos;historique des donnes.</translation>
+    </message>
+    <message>
+        <source>Par ...</source>
+        <comment>while the analysis runs</comment>
+        <translation>Par ...</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Donne %1</translation>
+    </message>
+    <message>
+        <source>Save Hand as PBN</source>
+        <translation>Enregistrer la donne en PBN</translation>
+    </message>
+    <message>
+        <source>PBN files (*.pbn)</source>
+        <translation>Fichiers PBN (*.pbn)</translation>
+    </message>
+    <message>
+        <source>The hand could not be saved.</source>
+        <translation>La donne n&apos;a pas pu être enregistrée.</translation>
+    </message>
+</context>
+<context>
     <name>karvane::DuplicateBoard</name>
     <message>
         <source>Board</source>
@@ -720,6 +748,147 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TAnalysisWindow</name>
+    <message>
+        <source>N</source>
+        <comment>seat letter of North</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>seat letter of East</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>seat letter of South</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>seat letter of West</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passe</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>DD %1</source>
+        <comment>double-dummy tricks of the contract played</comment>
+        <translation>DD %1</translation>
+    </message>
+    <message>
+        <source>Hand Analysis</source>
+        <translation>Analyse de la donne</translation>
+    </message>
+    <message>
+        <source>Double-dummy tricks</source>
+        <translation>Levées à double mort</translation>
+    </message>
+    <message>
+        <source>The play</source>
+        <translation>Le jeu de la carte</translation>
+    </message>
+    <message>
+        <source>Cards that cost their side tricks are marked: yours in red, the computer&apos;s in orange. Double-click one to see what would have kept the tricks.</source>
+        <translation>Les cartes qui ont coûté des levées à leur camp sont marquées : les vôtres en rouge, celles de l&apos;ordinateur en orange. Double-cliquez sur l&apos;une d&apos;elles pour voir ce qui aurait conservé les levées.</translation>
+    </message>
+    <message>
+        <source>&amp;Better Cards</source>
+        <translation>&amp;Meilleures cartes</translation>
+    </message>
+    <message>
+        <source>The cards that would have kept the tricks for the marked card</source>
+        <translation>Les cartes qui auraient conservé les levées à la place de la carte marquée</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ouest</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Donne %1</translation>
+    </message>
+    <message>
+        <source>Passed out</source>
+        <translation>Tous passent</translation>
+    </message>
+    <message>
+        <source>%1 by %2: %3 tricks</source>
+        <translation>%1 par %2 : %3 levées</translation>
+    </message>
+    <message>
+        <source>double dummy %1</source>
+        <translation>double mort %1</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>Analyse en cours...</translation>
+    </message>
+    <message>
+        <source>The board could not be analysed: %1</source>
+        <translation>La donne n&apos;a pas pu être analysée : %1</translation>
+    </message>
+    <message>
+        <source>The play could not be analysed: %1</source>
+        <translation>Le jeu de la carte n&apos;a pas pu être analysé : %1</translation>
+    </message>
+    <message>
+        <source>Trick %1, %2 %3 cost %4</source>
+        <translation>Levée %1, %2 %3 a coûté %4</translation>
+    </message>
+    <message>
+        <source>better: %1</source>
+        <translation>mieux : %1</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>Levée</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <comment>declarer&apos;s double-dummy tricks after the trick</comment>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>Declarer&apos;s tricks with best play from here on</source>
+        <translation>Levées du déclarant avec le meilleur jeu à partir d&apos;ici</translation>
+    </message>
+    <message>
+        <source>Tricks given away: North-South %1, East-West %2</source>
+        <translation>Levées données : Nord-Sud %1, Est-Ouest %2</translation>
+    </message>
+    <message>
+        <source>No play: the board was passed out.</source>
+        <translation>Pas de jeu de la carte : tous ont passé.</translation>
+    </message>
+    <message>
+        <source>No play: the result was given without playing the cards.</source>
+        <translation>Pas de jeu de la carte : le résultat a été attribué sans jouer les cartes.</translation>
     </message>
 </context>
 <context>
@@ -992,6 +1161,14 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
     <message>
         <source>C&amp;lear Bidding Review</source>
         <translation>Fermer les &amp;enchères</translation>
+    </message>
+    <message>
+        <source>Save Hand as PBN...</source>
+        <translation>Enregistrer la donne en PBN...</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse This Hand</source>
+        <translation>&amp;Analyser cette donne</translation>
     </message>
 </context>
 <context>

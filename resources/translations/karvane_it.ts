@@ -669,6 +669,34 @@
     </message>
 </context>
 <context>
+    <name>karvane::BoardRecorder</name>
+    <message>
+        <source>The board was not added to the hand history.</source>
+        <translation>La smazzata non è stata aggiunta allo storico delle mani.</translation>
+    </message>
+    <message>
+        <source>Par ...</source>
+        <comment>while the analysis runs</comment>
+        <translation>Par ...</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Smazzata %1</translation>
+    </message>
+    <message>
+        <source>Save Hand as PBN</source>
+        <translation>Salva la mano come PBN</translation>
+    </message>
+    <message>
+        <source>PBN files (*.pbn)</source>
+        <translation>File PBN (*.pbn)</translation>
+    </message>
+    <message>
+        <source>The hand could not be saved.</source>
+        <translation>Non è stato possibile salvare la mano.</translation>
+    </message>
+</context>
+<context>
     <name>karvane::DuplicateBoard</name>
     <message>
         <source>Board</source>
@@ -720,6 +748,147 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TAnalysisWindow</name>
+    <message>
+        <source>N</source>
+        <comment>seat letter of North</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>seat letter of East</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>seat letter of South</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>seat letter of West</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>DD %1</source>
+        <comment>double-dummy tricks of the contract played</comment>
+        <translation>DD %1</translation>
+    </message>
+    <message>
+        <source>Hand Analysis</source>
+        <translation>Analisi della mano</translation>
+    </message>
+    <message>
+        <source>Double-dummy tricks</source>
+        <translation>Prese a doppio morto</translation>
+    </message>
+    <message>
+        <source>The play</source>
+        <translation>Il gioco della carta</translation>
+    </message>
+    <message>
+        <source>Cards that cost their side tricks are marked: yours in red, the computer&apos;s in orange. Double-click one to see what would have kept the tricks.</source>
+        <translation>Le carte che sono costate prese alla loro linea sono segnate: le tue in rosso, quelle del computer in arancione. Fai doppio clic su una per vedere che cosa avrebbe mantenuto le prese.</translation>
+    </message>
+    <message>
+        <source>&amp;Better Cards</source>
+        <translation>Carte &amp;migliori</translation>
+    </message>
+    <message>
+        <source>The cards that would have kept the tricks for the marked card</source>
+        <translation>Le carte che avrebbero mantenuto le prese al posto della carta segnata</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ovest</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Smazzata %1</translation>
+    </message>
+    <message>
+        <source>Passed out</source>
+        <translation>Tutti passano</translation>
+    </message>
+    <message>
+        <source>%1 by %2: %3 tricks</source>
+        <translation>%1 giocato da %2: %3 prese</translation>
+    </message>
+    <message>
+        <source>double dummy %1</source>
+        <translation>doppio morto %1</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>Analisi in corso...</translation>
+    </message>
+    <message>
+        <source>The board could not be analysed: %1</source>
+        <translation>Non è stato possibile analizzare la smazzata: %1</translation>
+    </message>
+    <message>
+        <source>The play could not be analysed: %1</source>
+        <translation>Non è stato possibile analizzare il gioco della carta: %1</translation>
+    </message>
+    <message>
+        <source>Trick %1, %2 %3 cost %4</source>
+        <translation>Presa %1, %2 %3 è costata %4</translation>
+    </message>
+    <message>
+        <source>better: %1</source>
+        <translation>meglio: %1</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>Presa</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <comment>declarer&apos;s double-dummy tricks after the trick</comment>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>Declarer&apos;s tricks with best play from here on</source>
+        <translation>Prese del giocante con il miglior gioco da qui in poi</translation>
+    </message>
+    <message>
+        <source>Tricks given away: North-South %1, East-West %2</source>
+        <translation>Prese regalate: Nord-Sud %1, Est-Ovest %2</translation>
+    </message>
+    <message>
+        <source>No play: the board was passed out.</source>
+        <translation>Nessun gioco: tutti hanno passato.</translation>
+    </message>
+    <message>
+        <source>No play: the result was given without playing the cards.</source>
+        <translation>Nessun gioco: il risultato è stato assegnato senza giocare le carte.</translation>
     </message>
 </context>
 <context>
@@ -992,6 +1161,14 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
     <message>
         <source>C&amp;lear Bidding Review</source>
         <translation>C&amp;hiudi la licita</translation>
+    </message>
+    <message>
+        <source>Save Hand as PBN...</source>
+        <translation>Salva la mano come PBN...</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse This Hand</source>
+        <translation>&amp;Analizza questa mano</translation>
     </message>
 </context>
 <context>

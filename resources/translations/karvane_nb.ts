@@ -669,6 +669,34 @@
     </message>
 </context>
 <context>
+    <name>karvane::BoardRecorder</name>
+    <message>
+        <source>The board was not added to the hand history.</source>
+        <translation>Spillet ble ikke lagt til i spillhistorikken.</translation>
+    </message>
+    <message>
+        <source>Par ...</source>
+        <comment>while the analysis runs</comment>
+        <translation>Par ...</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Spill %1</translation>
+    </message>
+    <message>
+        <source>Save Hand as PBN</source>
+        <translation>Lagre spill som PBN</translation>
+    </message>
+    <message>
+        <source>PBN files (*.pbn)</source>
+        <translation>PBN-filer (*.pbn)</translation>
+    </message>
+    <message>
+        <source>The hand could not be saved.</source>
+        <translation>Spillet kunne ikke lagres.</translation>
+    </message>
+</context>
+<context>
     <name>karvane::DuplicateBoard</name>
     <message>
         <source>Board</source>
@@ -720,6 +748,147 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TAnalysisWindow</name>
+    <message>
+        <source>N</source>
+        <comment>seat letter of North</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>seat letter of East</comment>
+        <translation>Ø</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>seat letter of South</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>seat letter of West</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>DD %1</source>
+        <comment>double-dummy tricks of the contract played</comment>
+        <translation>DD %1</translation>
+    </message>
+    <message>
+        <source>Hand Analysis</source>
+        <translation>Analyse av spillet</translation>
+    </message>
+    <message>
+        <source>Double-dummy tricks</source>
+        <translation>Stikk double dummy</translation>
+    </message>
+    <message>
+        <source>The play</source>
+        <translation>Spilleforløpet</translation>
+    </message>
+    <message>
+        <source>Cards that cost their side tricks are marked: yours in red, the computer&apos;s in orange. Double-click one to see what would have kept the tricks.</source>
+        <translation>Kort som kostet sin side stikk, er merket: dine med rødt, datamaskinens med oransje. Dobbeltklikk på et for å se hva som ville ha holdt stikkene.</translation>
+    </message>
+    <message>
+        <source>&amp;Better Cards</source>
+        <translation>&amp;Bedre kort</translation>
+    </message>
+    <message>
+        <source>The cards that would have kept the tricks for the marked card</source>
+        <translation>Kortene som ville ha holdt stikkene i stedet for det merkede kortet</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Øst</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Syd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Vest</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Spill %1</translation>
+    </message>
+    <message>
+        <source>Passed out</source>
+        <translation>Alle pass</translation>
+    </message>
+    <message>
+        <source>%1 by %2: %3 tricks</source>
+        <translation>%1 spilt av %2: %3 stikk</translation>
+    </message>
+    <message>
+        <source>double dummy %1</source>
+        <translation>double dummy %1</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>Analyserer...</translation>
+    </message>
+    <message>
+        <source>The board could not be analysed: %1</source>
+        <translation>Spillet kunne ikke analyseres: %1</translation>
+    </message>
+    <message>
+        <source>The play could not be analysed: %1</source>
+        <translation>Spilleforløpet kunne ikke analyseres: %1</translation>
+    </message>
+    <message>
+        <source>Trick %1, %2 %3 cost %4</source>
+        <translation>Stikk %1, %2 %3 kostet %4</translation>
+    </message>
+    <message>
+        <source>better: %1</source>
+        <translation>bedre: %1</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>Stikk</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <comment>declarer&apos;s double-dummy tricks after the trick</comment>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>Declarer&apos;s tricks with best play from here on</source>
+        <translation>Spillførerens stikk med beste spill herfra</translation>
+    </message>
+    <message>
+        <source>Tricks given away: North-South %1, East-West %2</source>
+        <translation>Bortgitte stikk: Nord-Syd %1, Øst-Vest %2</translation>
+    </message>
+    <message>
+        <source>No play: the board was passed out.</source>
+        <translation>Intet spill: alle meldte pass.</translation>
+    </message>
+    <message>
+        <source>No play: the result was given without playing the cards.</source>
+        <translation>Intet spill: resultatet ble gitt uten å spille kortene.</translation>
     </message>
 </context>
 <context>
@@ -992,6 +1161,14 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
     <message>
         <source>C&amp;lear Bidding Review</source>
         <translation>&amp;Lukk meldingsforløpet</translation>
+    </message>
+    <message>
+        <source>Save Hand as PBN...</source>
+        <translation>Lagre spill som PBN...</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse This Hand</source>
+        <translation>&amp;Analyser dette spillet</translation>
     </message>
 </context>
 <context>

@@ -669,6 +669,34 @@
     </message>
 </context>
 <context>
+    <name>karvane::BoardRecorder</name>
+    <message>
+        <source>The board was not added to the hand history.</source>
+        <translation>Given lades inte till i spelhistoriken.</translation>
+    </message>
+    <message>
+        <source>Par ...</source>
+        <comment>while the analysis runs</comment>
+        <translation>Par ...</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Giv %1</translation>
+    </message>
+    <message>
+        <source>Save Hand as PBN</source>
+        <translation>Spara giv som PBN</translation>
+    </message>
+    <message>
+        <source>PBN files (*.pbn)</source>
+        <translation>PBN-filer (*.pbn)</translation>
+    </message>
+    <message>
+        <source>The hand could not be saved.</source>
+        <translation>Given kunde inte sparas.</translation>
+    </message>
+</context>
+<context>
     <name>karvane::DuplicateBoard</name>
     <message>
         <source>Board</source>
@@ -720,6 +748,147 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::TAnalysisWindow</name>
+    <message>
+        <source>N</source>
+        <comment>seat letter of North</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>seat letter of East</comment>
+        <translation>Ö</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>seat letter of South</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>seat letter of West</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>DD %1</source>
+        <comment>double-dummy tricks of the contract played</comment>
+        <translation>DD %1</translation>
+    </message>
+    <message>
+        <source>Hand Analysis</source>
+        <translation>Analys av given</translation>
+    </message>
+    <message>
+        <source>Double-dummy tricks</source>
+        <translation>Stick double dummy</translation>
+    </message>
+    <message>
+        <source>The play</source>
+        <translation>Spelet</translation>
+    </message>
+    <message>
+        <source>Cards that cost their side tricks are marked: yours in red, the computer&apos;s in orange. Double-click one to see what would have kept the tricks.</source>
+        <translation>Kort som kostade sin sida stick är markerade: dina med rött, datorns med orange. Dubbelklicka på ett för att se vad som hade behållit sticken.</translation>
+    </message>
+    <message>
+        <source>&amp;Better Cards</source>
+        <translation>&amp;Bättre kort</translation>
+    </message>
+    <message>
+        <source>The cards that would have kept the tricks for the marked card</source>
+        <translation>Korten som hade behållit sticken i stället för det markerade kortet</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Öst</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Syd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Väst</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Giv %1</translation>
+    </message>
+    <message>
+        <source>Passed out</source>
+        <translation>Pass runt</translation>
+    </message>
+    <message>
+        <source>%1 by %2: %3 tricks</source>
+        <translation>%1 spelad av %2: %3 stick</translation>
+    </message>
+    <message>
+        <source>double dummy %1</source>
+        <translation>double dummy %1</translation>
+    </message>
+    <message>
+        <source>Analysing...</source>
+        <translation>Analyserar...</translation>
+    </message>
+    <message>
+        <source>The board could not be analysed: %1</source>
+        <translation>Given kunde inte analyseras: %1</translation>
+    </message>
+    <message>
+        <source>The play could not be analysed: %1</source>
+        <translation>Spelet kunde inte analyseras: %1</translation>
+    </message>
+    <message>
+        <source>Trick %1, %2 %3 cost %4</source>
+        <translation>Stick %1, %2 %3 kostade %4</translation>
+    </message>
+    <message>
+        <source>better: %1</source>
+        <translation>bättre: %1</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>Stick</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <comment>declarer&apos;s double-dummy tricks after the trick</comment>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>Declarer&apos;s tricks with best play from here on</source>
+        <translation>Spelförarens stick med bästa spel härifrån</translation>
+    </message>
+    <message>
+        <source>Tricks given away: North-South %1, East-West %2</source>
+        <translation>Bortgivna stick: Nord-Syd %1, Öst-Väst %2</translation>
+    </message>
+    <message>
+        <source>No play: the board was passed out.</source>
+        <translation>Inget spel: alla passade.</translation>
+    </message>
+    <message>
+        <source>No play: the result was given without playing the cards.</source>
+        <translation>Inget spel: resultatet gavs utan att korten spelades.</translation>
     </message>
 </context>
 <context>
@@ -992,6 +1161,14 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
     <message>
         <source>C&amp;lear Bidding Review</source>
         <translation>Dö&amp;lj budgivningen</translation>
+    </message>
+    <message>
+        <source>Save Hand as PBN...</source>
+        <translation>Spara giv som PBN...</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse This Hand</source>
+        <translation>&amp;Analysera given</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <type_traits>
 
 #include "analysis/deal_text.h"
 #include "analysis/pbn.h"
@@ -17,6 +19,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 struct RawTag {
   PbnTag Tag;
   std::vector<std::string> Section;
+  // Written "#": the value of the same tag in the game before. An escaped "\#" is the text "#".
+  bool Repeat = false;
 };
 
 struct RawGame {
@@ -129,11 +133,13 @@ class Scanner {
     while (!lineEnd() && IsBlank(text_[i])) ++i;
     if (tag.Name.empty() || lineEnd() || text_[i] != '"') return fail();
     ++i;
+    bool escaped = false;
     while (true) {
       if (lineEnd()) return fail();
       const char c = text_[i++];
       if (c == '"') break;
       if (c == '\\' && !lineEnd()) {
+        escaped = true;
         tag.Value += text_[i++];
         continue;
       }
@@ -142,7 +148,8 @@ class Scanner {
     while (!lineEnd() && IsBlank(text_[i])) ++i;
     if (lineEnd() || text_[i] != ']') return fail();
     pos_ = i + 1;
-    game_.Tags.push_back({std::move(tag), {}});
+    const bool repeat = tag.Value == "#" && !escaped;
+    game_.Tags.push_back({std::move(tag), {}, repeat});
   }
 
   std::string_view text_;
@@ -166,6 +173,10 @@ std::optional<T> Number(std::string_view text) {
   T value{};
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  // "inf" and "nan" read as numbers; no score or matchpoint is either.
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) return std::nullopt;
+  }
   return value;
 }
 
@@ -331,7 +342,7 @@ class GameReader {
     game_.Problems = std::move(raw_.Problems);
     for (auto& tag : raw_.Tags) {
       // "#" repeats the value of the same tag in the game before.
-      if (tag.Tag.Value == "#" && previous_) {
+      if (tag.Repeat && previous_) {
         if (const std::string* value = previous_->Tag(tag.Tag.Name)) tag.Tag.Value = *value;
       }
       game_.Tags.push_back(tag.Tag);

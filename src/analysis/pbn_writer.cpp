@@ -10,8 +10,10 @@ namespace {
 constexpr std::string_view LineEnd = "\r\n";
 
 // A tag value between quotes: backslash and quote escaped; a line break or other control
-// character would break the line, so it becomes a blank.
+// character would break the line, so it becomes a blank. A bare "#" would read as the value of the
+// game before, so the text "#" is escaped too.
 std::string Escaped(std::string_view value) {
+  if (value == "#") return "\\#";
   std::string out;
   for (const char c : value) {
     if (c == '\\' || c == '"') out += '\\';

@@ -197,6 +197,8 @@ class CardTable {
   Game& GameState() { return game_; }
   PlayEngine& Engine() { return engine_; }
   Options& OptionsFile() { return options_; }
+  // Where the table keeps its files (Env.DataFolder) and whether test mode is on.
+  const Environment& Env() const { return setup_.Env; }
   ScoreFile& Scores() { return scores_; }
   const BoardDatabase& Boards() const { return boards_; }
   const TableTexts& Texts() const { return texts_; }

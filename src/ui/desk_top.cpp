@@ -296,6 +296,9 @@ void TDeskTop::BuildMenus() {
   item(fileMenu_, "PrintHandMenu", Qt::Key_F6, [this] {
     if (PrintHand) PrintHand();
   });
+  item(fileMenu_, "SaveHandPbn", {}, [this] {
+    if (SaveHandAsPbn) SaveHandAsPbn();
+  });
   item(fileMenu_, "SessionResults1", Qt::Key_F7, [this] {
     if (SessionResults) SessionResults();
   });
@@ -315,6 +318,9 @@ void TDeskTop::BuildMenus() {
   item(optionsMenu_, "ShowHands", Qt::Key_F9, [this] { table_->ShowHandsClick(); });
   item(optionsMenu_, "HideHands", Qt::Key_F10, [this] { table_->HideHandsClick(); });
   item(optionsMenu_, "ReviewBidding", Qt::Key_F11, [this] { table_->ReviewBiddingClick(); });
+  item(optionsMenu_, "AnalyseHand", QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
+    if (AnalyseHand) AnalyseHand();
+  });
 
   systemMenu_ = bar->addMenu(QString());
   systemMenu_->setObjectName(QStringLiteral("BiddingSystemMenu"));
@@ -369,6 +375,7 @@ void TDeskTop::RetranslateUi() {
   Action("PriorHand1")->setText(tr("&Prior Hand"));
   Action("GotoHand1")->setText(tr("Go to Hand..."));
   Action("PrintHandMenu")->setText(tr("Prin&t Hand"));
+  Action("SaveHandPbn")->setText(tr("Save Hand as PBN..."));
   Action("SessionResults1")->setText(tr("&Session Results"));
   Action("TournamentResults1")->setText(tr("Tournament Results"));
   Action("ExitMenu")->setText(tr("E&xit"));
@@ -378,6 +385,7 @@ void TDeskTop::RetranslateUi() {
   Action("ShowHands")->setText(tr("Show All &4 Hands"));
   Action("HideHands")->setText(tr("&Hide N, E, and W Hands"));
   Action("ReviewBidding")->setText(tr("&Review Bidding"));
+  Action("AnalyseHand")->setText(tr("&Analyse This Hand"));
   systemMenu_->setTitle(tr("&Bidding System"));
   for (std::size_t i = 0; i < systemItems_.size(); ++i)
     systemItems_[i]->setText(tr(std::string(BiddingSystems[i].Caption).c_str()));

@@ -59,7 +59,11 @@ void TDeskTop::Render() {
   bidReview_->Render(screen.BidReview, screen.CallMeanings, screen.SeatPanelToCall,
                      table_->Texts());
 
-  scorePad_->SetTexts(screen.ScorePad);
+  auto pad = screen.ScorePad;
+  if (ScorePadExtra && screen.ScorePadVisible) ScorePadExtra(pad);
+  scorePad_->SetTexts(pad);
+  // A line added or taken away changes the pad's height.
+  if (scorePad_->height() != scorePad_->ContentHeight()) LayoutScene();
   scorePad_->setVisible(screen.ScorePadVisible);
   if (screen.Results.Visible) {
     resultGrid_->SetResults(screen.Results, resultGrid_->property("maxHeight").toInt());
@@ -87,6 +91,9 @@ void TDeskTop::RenderMenus(const TableScreen& screen) {
   Action("ShowHands")->setEnabled(screen.ShowHandsEnabled);
   Action("HideHands")->setEnabled(screen.HideHandsEnabled);
   Action("ReviewBidding")->setEnabled(screen.ReviewBiddingEnabled);
+  const bool scored = table_->GameState().GamePhase == PhaseScored;
+  Action("AnalyseHand")->setEnabled(scored);
+  Action("SaveHandPbn")->setEnabled(scored);
   for (std::size_t i = 0; i < languageItems_.size(); ++i) {
     // The flags take the place of the check marks: the language in force is in bold.
     const bool checked = static_cast<int>(i) == screen.CheckedLanguage;

@@ -3,6 +3,7 @@
 #include "scoring/hand_report.h"
 #include "scoring/tournament_results.h"
 #include "ui/about_box.h"
+#include "ui/board_recorder.h"
 #include "ui/debugger.h"
 #include "ui/desk_top.h"
 #include "ui/help_form.h"
@@ -57,7 +58,22 @@ DeskWindows ConnectWindows(TDeskTop& desk, Options& options, LanguageManager& la
     about.exec();
   };
   InstallTraceWindow(desk.Table().Engine(), &desk);
+  windows.Recorder = ConnectBoardRecorder(desk);
   return windows;
+}
+
+BoardRecorder* ConnectBoardRecorder(TDeskTop& desk) {
+  auto* recorder = new BoardRecorder(desk);
+  desk.Scored = [recorder, before = desk.Scored] {
+    if (before) before();
+    recorder->BoardScored();
+  };
+  desk.ScorePadExtra = [recorder](std::array<std::array<std::string, 2>, 7>& pad) {
+    recorder->AddToScorePad(pad);
+  };
+  desk.AnalyseHand = [recorder] { recorder->AnalyseHand(); };
+  desk.SaveHandAsPbn = [recorder] { recorder->SaveHandAsPbn(); };
+  return recorder;
 }
 
 }  // namespace karvane

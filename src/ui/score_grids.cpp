@@ -203,7 +203,7 @@ ScorePadView::ScorePadView(MarkupCellDelegate::StyleOf style, QWidget* parent)
   const int row = QFontMetrics(font()).height() + 4;
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(row);
-  // Row 0 stays empty.
+  // Row 0 shows only when it has a text (the board's par).
   setRowHidden(0, true);
   setShowGrid(false);
   setSelectionMode(NoSelection);
@@ -218,10 +218,12 @@ ScorePadView::ScorePadView(MarkupCellDelegate::StyleOf style, QWidget* parent)
 
 void ScorePadView::SetTexts(const std::array<std::array<std::string, 2>, 7>& texts) {
   model_->Set(texts);
+  setRowHidden(0, texts[0][0].empty() && texts[0][1].empty());
 }
 
 int ScorePadView::ContentHeight() const {
-  return 6 * verticalHeader()->defaultSectionSize() + 2 * frameWidth() + 8;
+  const int rows = isRowHidden(0) ? 6 : 7;
+  return rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth() + 8;
 }
 
 QString ScorePadView::Text(int row, int column) const {

@@ -74,7 +74,8 @@ class ResultGridView : public QTableView {
   FieldResultItemModel* model_;
 };
 
-// The score pad: two columns of seven rows over the table.
+// The score pad: two columns of seven rows over the table; the first row shows only when it has
+// a text.
 class ScorePadView : public QTableView {
   Q_OBJECT
 

@@ -114,6 +114,8 @@ TEST(PbnReader, ReadsBackWhatIsWritten) {
   passed.Dealer = South;
   passed.BoardKey = "2.10";
   passed.Par = ParResult{};
+  // A name that is only "#" stays itself after the game before, which names another player.
+  passed.Players = TablePlayers("#");
 
   FinishedBoard skipped = Redoubled();  // redoubled, play skipped, no par
   skipped.ContractCall = BidCode(3, NoTrump);
@@ -250,6 +252,8 @@ TEST(PbnReader, NamesWhatItCannotReadAndKeepsTheRest) {
       {"[Score \"NS 1e300\"]", "The Score tag cannot be read: \"NS 1e300\""},
       {"[Score \"NS 420.5\"]", "The Score tag cannot be read: \"NS 420.5\""},
       {"[OptimumScore \"nan\"]", "The OptimumScore tag cannot be read: \"nan\""},
+      {"[ScoreMP \"NS nan\"]", "The ScoreMP tag cannot be read: \"NS nan\""},
+      {"[ScorePercentage \"inf\"]", "The ScorePercentage tag cannot be read: \"inf\""},
   };
   for (const auto& c : cases) {
     const std::string text = std::string("[Site \"Here\"]\n[Deal \"") + FullDeal + "\"]\n" +

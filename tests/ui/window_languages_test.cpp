@@ -10,7 +10,9 @@
 #include <map>
 #include <memory>
 
+#include "analysis/analysis_test_support.h"
 #include "ui/about_box.h"
+#include "ui/analysis_window.h"
 #include "ui/card_deck.h"
 #include "ui/help_form.h"
 #include "ui/language.h"
@@ -103,6 +105,29 @@ Options& TestOptions() {
   return options;
 }
 
+// The analysis window on a small ending, one card of it marked.
+std::unique_ptr<QWidget> AnalysisWindow() {
+  FinishedBoard board = test::Board("N:AQ...2 76...3 32..A. K5..J.", BidCode(1, NoTrump), South,
+                                    "WDJ NC2 EC3 SDA  SS2 WS5 NSA ES6  NSQ ES7 SS3 WSK");
+  BoardAnalysis analysis;
+  analysis.ContractTricks = 3;
+  analysis.Par.Score = 90;
+  analysis.Par.Contracts = {{BidCode(1, NoTrump), 0, 1u << South, 0, 0}};
+  for (const PlayedCard& played : board.Play) {
+    CardAnalysis card;
+    card.Card = played.Card;
+    card.Seat = played.Seat;
+    card.TricksBefore = card.TricksAfter = 3;
+    analysis.Play.push_back(card);
+  }
+  analysis.Play[6].TricksAfter = 2;
+  analysis.Play[6].Cost = 1;
+  auto window = std::make_unique<TAnalysisWindow>([] { return SuitTextStyle{}; });
+  window->SetBoard(board);
+  window->SetAnalysis(analysis);
+  return window;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowLanguages,
     testing::Values(
@@ -110,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return std::make_unique<TSetupOptions>(TestOptions(), Deck()); }, true},
         WindowCase{"Splash", [] { return std::make_unique<TSplashScreen>(); }, false},
         WindowCase{"About", [] { return std::make_unique<TAboutBox>(); }, true},
-        WindowCase{"Guide", [] { return std::make_unique<THelpForm>(); }, false}),
+        WindowCase{"Guide", [] { return std::make_unique<THelpForm>(); }, false},
+        WindowCase{"Analysis", AnalysisWindow, false}),
     [](const testing::TestParamInfo<WindowCase>& info) { return info.param.Name; });
 
 }  // namespace

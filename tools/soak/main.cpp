@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "table/card_table.h"
 
 namespace {
@@ -134,7 +136,8 @@ int main(int argc, char** argv) {
     }
   }
   const EmbeddedResources resources;
-  const auto folder = std::filesystem::temp_directory_path() / "karvane-soak";
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("karvane-soak-" + std::to_string(::getpid()));
   SystemFigures all;
   for (int system : systems) {
     const SystemFigures f = PlaySystem(system, maxBoards, skill, folder, resources);
