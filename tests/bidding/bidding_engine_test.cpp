@@ -137,7 +137,9 @@ const ExpectedCall kResponses[] = {
     {"SimpleRaiseFiveCardMajor", Am, "K83.Q92.J8742.62", North, "1S,P", "2S"},
     {"FourCardMajorNeedsFourForRaise", Eng, "K83.Q92.J8742.62", North, "1S,P", "1N"},
     {"LimitRaise", Am, "K832.Q92.A8742.2", North, "1S,P", "3S"},
-    {"GameRaise", Am, "K832.AQ2.A8742.2", North, "1S,P", "4S"},
+    {"Splinter", Am, "K832.AQ2.A8742.2", North, "1S,P", "4C"},
+    {"JacobyTwoNoTrump", Am, "K832.AQ2.A874.Q2", North, "1S,P", "2N"},
+    {"GameRaiseWithoutJacoby", Eng, "K832.AQ2.A874.92", North, "1S,P", "4S"},
     {"OneOverOne", Am, "K832.Q92.J874.62", North, "1C,P", "1S"},
     {"TwoOverOne", Am, "83.Q92.AJ87.KQ62", North, "1S,P", "2D"},
     {"TooWeak", Am, "832.Q92.8742.J62", North, "1S,P", "P"},
@@ -153,7 +155,8 @@ const ExpectedCall kResponses[] = {
     {"StaymanReplyHearts", Am, "AQ2.KJ73.Q98.K64", North, "1N,P,2C,P", "2H"},
     {"StaymanReplyNone", Am, "AQ2.KJ7.Q983.K64", North, "1N,P,2C,P", "2D"},
     {"TransferCompleted", Am, "AQ2.K7.Q9873.K64", North, "1N,P,2D,P", "2H"},
-    {"BlackwoodReplyTwoAces", Am, "AQ2.K7.Q9873.A64", North, "1S,P,3S,P,4N,P", "5H"},
+    // Two key cards (the spade and club aces) and the trump queen.
+    {"KeyCardReplyWithQueen", Am, "AQ2.K7.Q9873.A64", North, "1S,P,3S,P,4N,P", "5S"},
 };
 INSTANTIATE_TEST_SUITE_P(Responses, SensibleCalls, testing::ValuesIn(kResponses),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -95,9 +95,11 @@ const MeaningCase kConventions[] = {
      ConventionId::TransferCompletion, false},
     {"TwoNoTrumpAsk", American, "2S,P,2N", "asks about the opening, 16+, forcing",
      ConventionId::TwoNoTrumpAsk, true},
-    {"Blackwood", American, "1S,P,3S,P,4N",
-     "Blackwood, asks for aces, 5+ spades, 23+ points, forcing", ConventionId::Blackwood, true},
-    {"AceReply", American, "1S,P,3S,P,4N,P,5H", "2 aces", ConventionId::AceReply, true},
+    {"KeyCardBlackwood", American, "1S,P,3S,P,4N",
+     "key-card Blackwood, asks for aces and the trump king, 23+ points, forcing",
+     ConventionId::KeyCardBlackwood, true},
+    {"KeyCardReply", American, "1S,P,3S,P,4N,P,5H", "2 key cards without the trump queen",
+     ConventionId::KeyCardReply, true},
 };
 INSTANTIATE_TEST_SUITE_P(Conventions, AuctionMeanings, testing::ValuesIn(kConventions),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -181,7 +183,7 @@ TEST_F(TableMeanings, UsersAlternativeLine) {
   ASSERT_EQ(meanings.size(), 6u);
   EXPECT_EQ(EnglishMeaningText(meanings[0]), "opening, 4+ hearts, 10-21");
   EXPECT_EQ(EnglishMeaningText(meanings[2]), "new suit, 4+ spades, 6+, forcing");
-  EXPECT_EQ(EnglishMeaningText(meanings[4]), "invitational, balanced, 15-19");
+  EXPECT_EQ(EnglishMeaningText(meanings[4]), "invitational, balanced, 18-19");
   // The same calls read in another system mean other things.
   EXPECT_EQ(EnglishMeaningText(ExplainAuction(*game_, American)[0]), "opening, 5+ hearts, 10-21");
 }
@@ -209,7 +211,7 @@ TEST(HintMeanings, ReasonFollowsTheHandOrTheReading) {
   // A call the hand is far from: what the call shows to the table.
   const CallMeaning slam = ExplainHint(hand, North, 0, calls, TextToCall("6N"), American);
   EXPECT_EQ(slam.Call, TextToCall("6N"));
-  EXPECT_EQ(EnglishMeaningText(slam), "to play, 18+");
+  EXPECT_EQ(EnglishMeaningText(slam), "to play, 18-21");
 }
 
 }  // namespace

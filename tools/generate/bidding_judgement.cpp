@@ -153,7 +153,7 @@ bool StrongHandSilent(const Reading& r) {
 bool SlamWithoutFit(const Reading& r) {
   for (std::size_t i = 0; i < r.A.Calls.size(); ++i) {
     const ConventionId how = r.Meanings[i].Convention;
-    if (how != ConventionId::Blackwood) continue;
+    if (how != ConventionId::KeyCardBlackwood) continue;
     const TSide side = SideOf(r.Seat(i));
     if (!r.Declares(side)) return true;
     const TStrain strain = CallStrain(r.Contract.Contract);

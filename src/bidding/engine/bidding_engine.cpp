@@ -38,6 +38,57 @@ Candidate Make(TCallCode call, Requirement need, Phrase label, Tag tag, bool for
   return c;
 }
 
+Candidate PassWith(int maxHcp, Phrase label) {
+  return Make(CallPass, Points(0, maxHcp), label, Tag::Pass);
+}
+
+void Add(const Context& ctx, std::vector<Candidate>& out, Candidate c) {
+  if (c.Call != CallNone && ctx.Legal(c.Call)) out.push_back(std::move(c));
+}
+
+TCallCode Jump(const Context& ctx, TStrain s) {
+  const TCallCode c = ctx.Cheapest(s);
+  return (c == CallNone || CallLevel(c) >= 7) ? CallNone : static_cast<TCallCode>(c + 5);
+}
+
+bool HasCard(const HandFacts& h, TSuit suit, int rank) { return (h.Holding[suit] >> rank) & 1; }
+
+int KeyCards(const HandFacts& h, TSuit trump) { return h.Aces + (HasCard(h, trump, 13) ? 1 : 0); }
+
+bool FirstRoundControl(const HandFacts& h, TSuit suit) {
+  return h.Length[suit] == 0 || HasCard(h, suit, 14);
+}
+
+int Context::AgreedSuit() const {
+  const Shown& a = Seats[Me].Show;
+  const Shown& b = Seats[Partner()].Show;
+  int best = -1, bestLength = 0;
+  for (int s : {Spades, Hearts, Diamonds, Clubs}) {
+    const int total = a.MinLen[s] + b.MinLen[s];
+    if (a.MinLen[s] < 3 || b.MinLen[s] < 3 || total < 8) continue;
+    // A major fit comes first; among equals the longer fit.
+    const bool better = best < 0 || (IsMajor(s) && !IsMajor(best)) ||
+                        (IsMajor(s) == IsMajor(best) && total > bestLength);
+    if (better) best = s, bestLength = total;
+  }
+  return best;
+}
+
+bool Context::RhoSilent() const {
+  if (Calls.empty()) return false;
+  if (Calls.back() == CallPass) return true;
+  return Calls.back() == CallDouble && Seats[Rho()].LastTag == Tag::LeadDirecting;
+}
+
+bool Context::OpponentsSilent() const {
+  for (TSeat s : {Lho(), Rho()}) {
+    const SeatRecord& r = Seats[s];
+    if (r.Bids > 0) return false;
+    if (r.Acted && r.LastTag != Tag::LeadDirecting && r.LastTag != Tag::MultiDouble) return false;
+  }
+  return true;
+}
+
 int ExpectedHcp(const Shown& s) {
   // An unlimited range is read as a few points above its floor.
   const int max = std::min(s.MaxHcp, s.MinHcp + 7);
@@ -94,10 +145,40 @@ ConventionId ConventionOf(const Candidate& c) {
       return ConventionId::TwoNoTrumpAsk;
     case Tag::WeakTwoReply:
       return ConventionId::AskReply;
-    case Tag::Blackwood:
-      return ConventionId::Blackwood;
-    case Tag::AceReply:
-      return ConventionId::AceReply;
+    case Tag::KeyCardAsk:
+      return ConventionId::KeyCardBlackwood;
+    case Tag::KeyCardReply:
+      return ConventionId::KeyCardReply;
+    case Tag::QueenAsk:
+      return ConventionId::QueenAsk;
+    case Tag::QueenReply:
+      return ConventionId::QueenReply;
+    case Tag::KingAsk:
+      return ConventionId::KingAsk;
+    case Tag::KingReply:
+      return ConventionId::KingReply;
+    case Tag::CueBid:
+      return ConventionId::CueBid;
+    case Tag::Quantitative:
+      return ConventionId::Quantitative;
+    case Tag::JacobyTwoNoTrump:
+      return ConventionId::JacobyTwoNoTrump;
+    case Tag::JacobyReply:
+      return ConventionId::JacobyReply;
+    case Tag::Splinter:
+      return ConventionId::Splinter;
+    case Tag::FourthSuit:
+      return ConventionId::FourthSuitForcing;
+    case Tag::TheirSuitCue:
+      return ConventionId::TheirSuitCueBid;
+    case Tag::Michaels:
+      return ConventionId::Michaels;
+    case Tag::UnusualNoTrump:
+      return ConventionId::UnusualNoTrump;
+    case Tag::LeadDirecting:
+      return ConventionId::LeadDirectingDouble;
+    case Tag::MultiDouble:
+      return ConventionId::MultiDefence;
     case Tag::TakeoutDouble:
       return ConventionId::TakeoutDouble;
     case Tag::NegativeDouble:
@@ -123,10 +204,26 @@ bool IsAlerted(ConventionId convention, TCallCode call, const Requirement& need)
     case ConventionId::Multi:
     case ConventionId::PassOrCorrect:
     case ConventionId::TwoNoTrumpAsk:
-    case ConventionId::Blackwood:
-    case ConventionId::AceReply:
+    case ConventionId::KeyCardBlackwood:
+    case ConventionId::KeyCardReply:
+    case ConventionId::QueenAsk:
+    case ConventionId::QueenReply:
+    case ConventionId::KingAsk:
+    case ConventionId::KingReply:
+    case ConventionId::CueBid:
+    case ConventionId::JacobyTwoNoTrump:
+    case ConventionId::Splinter:
+    case ConventionId::FourthSuitForcing:
+    case ConventionId::TheirSuitCueBid:
+    case ConventionId::Michaels:
+    case ConventionId::UnusualNoTrump:
+    case ConventionId::LeadDirectingDouble:
+    case ConventionId::MultiDefence:
     case ConventionId::NegativeDouble:
       return true;
+    case ConventionId::JacobyReply:
+      // A new suit shows shortness; the raise and no trump answers are natural.
+      return IsBid(call) && CallStrain(call) != NoTrump && need.MaxLen[CallStrain(call)] <= 1;
     case ConventionId::StaymanReply:
       // The major replies are natural; the diamond reply denies a major and says nothing of
       // diamonds.
@@ -200,6 +297,9 @@ void RecordCall(Context& ctx, TCallCode call, const Candidate* meaning) {
   seat.LastCall = call;
   seat.LastTag = meaning ? meaning->Kind : (call == CallPass ? Tag::Pass : Tag::Natural);
   seat.LastForcing = meaning && meaning->Forcing;
+  if (meaning && meaning->GameForcing) ctx.GameForced[SideOf(ctx.Me)] = true;
+  if (meaning && meaning->Suit >= 0) seat.AskSuit = meaning->Suit;
+  if (meaning && meaning->Kind == Tag::KeyCardReply) seat.KeyCardStep = CallStrain(call);
   if (call != CallPass) seat.Acted = true;
   if (IsBid(call)) {
     ++seat.Bids;
@@ -228,22 +328,44 @@ std::vector<Candidate> Candidates(const Context& ctx) {
   } else if (!ConventionReplies(ctx, out)) {
     if (!UncontestedCandidates(ctx, out)) ContestedCandidates(ctx, out);
   }
-  // A forcing call of partner must be answered while the opponents stay out.
-  const bool forced = ctx.Pard().LastForcing && ctx.RhoPassed();
+  // A forcing call of partner must be answered while the opponents stay out, and a side forced
+  // to game does not stop below it.
+  const bool belowGame = ctx.OurContract() && CallLevel(ctx.State.LastBid) <
+                                                  (CallStrain(ctx.State.LastBid) == NoTrump ? 3
+                                                   : IsMajor(CallStrain(ctx.State.LastBid)) ? 4
+                                                                                            : 5);
+  const bool forced =
+      (ctx.Pard().LastForcing && ctx.RhoSilent()) ||
+      (ctx.WeAreForcedToGame() && belowGame && ctx.RhoSilent() && ctx.State.Doubled == 0);
   if (forced) {
+    const bool anyPass = ctx.WeAreForcedToGame() && belowGame;
     out.erase(std::remove_if(out.begin(), out.end(),
-                             [](const Candidate& c) { return c.Call == CallPass && !c.Need.Test; }),
+                             [anyPass](const Candidate& c) {
+                               return c.Call == CallPass && (anyPass || !c.Need.Test);
+                             }),
               out.end());
-    for (TStrain s = 0; s < 5; ++s) {
-      const TCallCode c = ctx.Cheapest(s);
-      if (c == CallNone) continue;
+    // Support for partner's last suit first, then one's own longest suit, no trump when flat.
+    const TCallCode partners = ctx.Pard().LastCall;
+    if (IsBid(partners) && CallStrain(partners) != NoTrump &&
+        ctx.Pard().Show.MinLen[CallStrain(partners)] >= 4) {
+      const TStrain p = CallStrain(partners);
       Requirement need;
-      if (s == NoTrump) {
-        need.Balanced = true;
-      } else {
-        need.Test = [s](const HandFacts& h) { return h.LongestSuit() == s; };
-      }
-      out.push_back(Make(c, need, Phrase::CheapestReplyToForcing));
+      need.MinLen[p] = ctx.Pard().Show.MinLen[p] >= 5 ? 3 : 4;
+      Add(ctx, out, Make(ctx.Cheapest(p), need, Phrase::CheapestReplyToForcing));
+    }
+    for (TStrain s = 0; s < 4; ++s) {
+      Requirement need;
+      need.MinLen[s] = 4;
+      need.Test = [s](const HandFacts& h) { return h.LongestSuit() == s; };
+      Add(ctx, out, Make(ctx.Cheapest(s), need, Phrase::CheapestReplyToForcing));
+    }
+    Requirement flat;
+    flat.Balanced = true;
+    Add(ctx, out, Make(ctx.Cheapest(NoTrump), flat, Phrase::CheapestReplyToForcing));
+    for (TStrain s = 0; s < 4; ++s) {
+      Requirement need;
+      need.Test = [s](const HandFacts& h) { return h.LongestSuit() == s; };
+      Add(ctx, out, Make(ctx.Cheapest(s), need, Phrase::CheapestReplyToForcing));
     }
     Candidate any = Make(ctx.Cheapest(NoTrump), {}, Phrase::CheapestReplyToForcing);
     any.Fallback = true;

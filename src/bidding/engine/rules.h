@@ -28,9 +28,25 @@ enum class Tag : std::uint8_t {
   TransferAccept,
   ChoiceOfGames,  // partner picks between the major and no trump
   TransferInvite,
-  Blackwood,
-  AceReply,
-  SlamDecision,
+  KeyCardAsk,  // key-card Blackwood for the suit of the candidate
+  KeyCardReply,
+  QueenAsk,
+  QueenReply,
+  KingAsk,
+  KingReply,
+  SlamDecision,  // the asker's last word after an ask: partner passes
+  CueBid,        // a control shown once the trumps are agreed: slam try
+  Quantitative,  // 4NT over partner's no trump
+  JacobyTwoNoTrump,
+  JacobyReply,
+  Splinter,
+  FourthSuit,
+  JumpShift,
+  TheirSuitCue,  // a bid of the opponents' suit: a good raise or a strong hand
+  Michaels,
+  UnusualNoTrump,
+  LeadDirecting,
+  MultiDouble,  // the double of the multi
   StrongTwoClubs,
   Relay,  // waiting, negative or pass-or-correct: shows nothing of its own
   Multi,
@@ -72,7 +88,9 @@ struct Candidate {
   Phrase Label = Phrase::None;  // "weak two", "takeout double"
   Tag Kind = Tag::Natural;
   bool Forcing = false;
-  bool Fallback = false;  // acceptable with any hand when nothing above fits
+  bool GameForcing = false;  // the side may not stop below game from here on
+  bool Fallback = false;     // acceptable with any hand when nothing above fits
+  int Suit = -1;             // the trump suit of a key-card ask
 };
 
 struct SeatRecord {
@@ -84,6 +102,8 @@ struct SeatRecord {
   TCallCode LastCall = CallNone;
   bool LastForcing = false;
   TCallCode FirstBid = CallNone;
+  int AskSuit = -1;      // the trump suit of this seat's last ask or cue bid
+  int KeyCardStep = -1;  // this seat's answer to key-card Blackwood: 0 for 5C .. 3 for 5S
 };
 
 struct Context {
@@ -100,6 +120,7 @@ struct Context {
   TSeat Opener = North;
   TCallCode Opening = CallPass;
   Tag LastBidTag = Tag::Natural;
+  std::array<bool, 3> GameForced{};  // by side (NorthSouth 1, EastWest 2)
 
   TSeat Partner() const { return PartnerOf(Me); }
   TSeat Lho() const { return NextSeat(Me); }
@@ -113,6 +134,15 @@ struct Context {
   // The cheapest legal bid in a strain, or CallNone above seven.
   TCallCode Cheapest(TStrain strain) const;
   bool Legal(TCallCode call) const { return IsLegalCall(Calls, call); }
+  bool WeAreForcedToGame() const { return GameForced[SideOf(Me)]; }
+  // The suit both partners have shown eight or more cards in (the longer, a major first), or -1.
+  int AgreedSuit() const;
+  // RHO passed, or only doubled an artificial bid of partner's to direct the lead: partner's
+  // conventions go on as if the double had not been made.
+  bool RhoSilent() const;
+  // Neither opponent has bid, and their doubles (lead-directing, or of the multi) leave the
+  // side's conventions in force.
+  bool OpponentsSilent() const;
 };
 
 // Records the meaning of a call made by `seat` (the candidate it matched, or a plain natural
@@ -126,6 +156,10 @@ bool UncontestedCandidates(const Context& ctx, std::vector<Candidate>& out);
 bool ConventionReplies(const Context& ctx, std::vector<Candidate>& out);
 bool ContestedCandidates(const Context& ctx, std::vector<Candidate>& out);
 void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out);
+// Slam bidding once a side has found its strain: key-card Blackwood, cue bids, quantitative 4NT.
+void SlamCandidates(const Context& ctx, std::vector<Candidate>& out);
+// The answers and follow-ups of the slam conventions; false when partner's last call was none.
+bool SlamReplies(const Context& ctx, std::vector<Candidate>& out);
 
 // Value of a hand for a requirement, the bidder's style included.
 int HandValue(const HandFacts& hand, const Requirement& need, int pointBias);
@@ -140,7 +174,29 @@ CallMeaning MeaningOf(const Candidate& c);
 Requirement Points(int min, int max, ValueKind kind = ValueKind::Hcp, TSuit trump = Spades);
 Candidate Make(TCallCode call, Requirement need, Phrase label, Tag tag = Tag::Natural,
                bool forcing = false);
+Candidate PassWith(int maxHcp, Phrase label);
 // The middle of what partner may hold, for adding up the side's points.
 int ExpectedHcp(const Shown& s);
+
+// Small helpers shared by the rule files.
+inline bool IsMajor(int s) { return s == Hearts || s == Spades; }
+// Adds the candidate when its call is a legal bid.
+void Add(const Context& ctx, std::vector<Candidate>& out, Candidate c);
+// One level above the cheapest bid in the strain, or CallNone.
+TCallCode Jump(const Context& ctx, TStrain s);
+// Key cards: the four aces and the king of trumps.
+int KeyCards(const HandFacts& h, TSuit trump);
+bool HasCard(const HandFacts& h, TSuit suit, int rank);
+// First-round control: the ace or a void.
+bool FirstRoundControl(const HandFacts& h, TSuit suit);
+// Suits the opponents have shown (four cards or more).
+std::array<bool, 4> TheirSuits(const Context& ctx);
+// Every suit marked in `theirs` held by the hand (or by four of partner's cards).
+bool StoppersIn(const HandFacts& h, const std::array<bool, 4>& theirs, const Shown& partner);
+// The strain this hand wants to play in, given what partner has shown: an eight-card major fit,
+// else no trump with their suits held, else a minor fit, else a long suit.
+int ChosenStrain(const HandFacts& h, const Shown& p, const std::array<bool, 4>& theirs);
+// Defensive tricks against a contract in strain t, in half tricks.
+int DefenceHalves(const HandFacts& h, TStrain t);
 
 }  // namespace karvane::bidding::rules

@@ -1,0 +1,254 @@
+// Placing the contract from what the two partners have shown: slams, games and invitations in
+// the strain the hand chooses, and when the opponents hold the contract, penalty doubles on sound
+// defence, sacrifices and part-score competition.
+#include <algorithm>
+
+#include "bidding/engine/rules.h"
+
+namespace karvane::bidding::rules {
+
+std::array<bool, 4> TheirSuits(const Context& ctx) {
+  std::array<bool, 4> theirs{};
+  for (TSeat s : {ctx.Lho(), ctx.Rho()}) {
+    for (int u = 0; u < 4; ++u) theirs[u] = theirs[u] || ctx.Seats[s].Show.MinLen[u] >= 4;
+  }
+  return theirs;
+}
+
+bool StoppersIn(const HandFacts& h, const std::array<bool, 4>& theirs, const Shown& partner) {
+  for (int s = 0; s < 4; ++s) {
+    if (theirs[s] && !h.Stopper(static_cast<TSuit>(s)) && partner.MinLen[s] < 4) return false;
+  }
+  return true;
+}
+
+int ChosenStrain(const HandFacts& h, const Shown& p, const std::array<bool, 4>& theirs) {
+  int bestMajor = -1;
+  for (TSuit s : {Spades, Hearts}) {
+    const int total = h.Length[s] + p.MinLen[s];
+    if (total >= 8 && (bestMajor < 0 || total > h.Length[bestMajor] + p.MinLen[bestMajor])) {
+      bestMajor = s;
+    }
+  }
+  if (bestMajor >= 0) return bestMajor;
+  int minor = -1;
+  for (TSuit s : {Diamonds, Clubs}) {
+    if (h.Length[s] + p.MinLen[s] >= 8 && (minor < 0 || h.Length[s] > h.Length[minor])) minor = s;
+  }
+  int shortest = 13;
+  for (int s = 0; s < 4; ++s) shortest = std::min(shortest, h.Length[s]);
+  const bool flat = h.Balanced || p.Balanced || shortest >= 2;
+  if (flat && StoppersIn(h, theirs, p)) return NoTrump;
+  if (minor >= 0) return minor;
+  const TSuit longest = h.LongestSuit();
+  if (h.Length[longest] >= 6 && !theirs[longest]) return longest;
+  for (int s = 3; s >= 0; --s) {
+    if (p.MinLen[s] >= 6 && h.Length[s] >= 2) return s;
+  }
+  if (h.Length[longest] >= 5 && !theirs[longest] && shortest <= 1) return longest;
+  return NoTrump;
+}
+
+int DefenceHalves(const HandFacts& h, TStrain t) {
+  int halves = 0;
+  for (int s = 0; s < 4; ++s) {
+    if (s == t) continue;
+    const auto suit = static_cast<TSuit>(s);
+    const bool a = HasCard(h, suit, 14), k = HasCard(h, suit, 13), q = HasCard(h, suit, 12);
+    const int n = h.Length[s];
+    int sure = 0;
+    if (a && k) {
+      sure = 4;
+    } else if (a && q) {
+      sure = 3;
+    } else if (a || (k && q)) {
+      sure = 2;
+    } else if (k && n >= 2) {
+      sure = 1;
+    }
+    // A long side suit is ruffed early.
+    if (t != NoTrump && n >= 6) sure = std::min(sure, 2);
+    halves += sure;
+    if (t == NoTrump && n >= 5 && h.GoodSuit(suit)) halves += 2 * (n - 4);
+  }
+  if (t != NoTrump) {
+    const auto trump = static_cast<TSuit>(t);
+    const int n = h.Length[t];
+    int trumps = 0;
+    if (HasCard(h, trump, 14)) trumps += 2;
+    if (HasCard(h, trump, 13) && n >= 2) trumps += 2;
+    if (HasCard(h, trump, 12) && n >= 3) trumps += 2;
+    if (HasCard(h, trump, 11) && n >= 4) trumps += 1;
+    if (n >= 4) trumps += 1;
+    if (n >= 5) trumps += 1;
+    halves += std::min(trumps, 2 * n);
+  }
+  return halves;
+}
+
+namespace {
+
+bool OurSideBidAtOrAbove(const Context& ctx, int level) {
+  for (std::size_t i = 0; i < ctx.Calls.size(); ++i) {
+    const TSeat s = SeatOfCall(ctx.Dealer, static_cast<int>(i));
+    if (SideOf(s) == SideOf(ctx.Me) && IsBid(ctx.Calls[i]) && CallLevel(ctx.Calls[i]) >= level) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int GameLevel(int strain) { return strain == NoTrump ? 3 : IsMajor(strain) ? 4 : 5; }
+
+// A penalty double needs defence in the hand itself: tricks of its own (trump tricks against a
+// suit) and, with partner's share, enough to beat the contract with a trick to spare. Against
+// a game the doubler holds 8+ and three trumps; below game, trumps over declarer.
+void PenaltyDouble(const Context& ctx, std::vector<Candidate>& out) {
+  const TCallCode last = ctx.State.LastBid;
+  const int level = CallLevel(last);
+  const TStrain t = CallStrain(last);
+  const SeatRecord& pard = ctx.Pard();
+  const int pExp = ExpectedHcp(pard.Show);
+  const bool weActed = ctx.Mine().Acted || pard.Acted;
+  if (ctx.State.Doubled != 0 || level < 2 || !(weActed || level >= 4)) return;
+  const bool game = level >= GameLevel(t);
+  int theirLength = 0;
+  if (t != NoTrump) {
+    theirLength = ctx.Seats[ctx.Lho()].Show.MinLen[t] + ctx.Seats[ctx.Rho()].Show.MinLen[t];
+  }
+  // Points the two hands need between them (their fit is worth a trick or so below game).
+  const int need =
+      static_cast<int>(3.2 * (9.5 - level) + 0.5) + (theirLength >= 8 && !game ? 2 : 0);
+  const int tricksToBeat = 8 - level;
+  const int partnerHalves = pExp / 2 - (theirLength >= 9 ? 1 : 0);
+  Requirement r = Points(game ? 8 : std::max(need - pExp - 3, 0), 37);
+  const int trumpsNeeded = t == NoTrump ? 0 : (!game && theirLength >= 8) ? 4 : 3;
+  if (t != NoTrump) r.MinLen[t] = trumpsNeeded;
+  r.Test = [=, bias = ctx.PointBias](const HandFacts& h) {
+    const int trumpBonus = t != NoTrump && h.Length[t] >= 4 && h.GoodSuit(t) ? 3 : 0;
+    if (h.Hcp + bias + pExp + trumpBonus < need) return false;
+    const int margin = game ? 1 : 2;
+    return DefenceHalves(h, t) + partnerHalves >= 2 * tricksToBeat + margin;
+  };
+  Add(ctx, out, Make(CallDouble, r, Phrase::Penalty, Tag::PenaltyDouble));
+}
+
+}  // namespace
+
+void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
+  const SeatRecord& pard = ctx.Pard();
+  const Shown p = pard.Show;
+  if (ctx.RhoSilent() && (pard.LastTag == Tag::PenaltyDouble || pard.LastTag == Tag::Sacrifice ||
+                          pard.LastTag == Tag::SlamDecision)) {
+    out.push_back(Make(CallPass, {}, Phrase::AcceptsPartnersDecision, Tag::Pass));
+    return;
+  }
+  const int pExp = ExpectedHcp(p);
+  const int pMin = p.MinHcp, pMax = std::min(p.MaxHcp, pMin + 7);
+  const std::array<bool, 4> theirs = TheirSuits(ctx);
+  const bool ours = ctx.OurContract();
+  const TCallCode last = ctx.State.LastBid;
+  const bool forcingToGame = ctx.WeAreForcedToGame();
+  auto strainTest = [p, theirs](int strain) {
+    return [p, theirs, strain](const HandFacts& h) { return ChosenStrain(h, p, theirs) == strain; };
+  };
+  // Shortness is worth ruffs only opposite known support; otherwise a long suit counts length.
+  auto valueKind = [p](int strain) {
+    if (strain == NoTrump) return ValueKind::Hcp;
+    return p.MinLen[strain] >= 3 ? ValueKind::WithShortness : ValueKind::WithLength;
+  };
+  auto fitNeed = [p](Requirement& r, int strain) {
+    if (strain != NoTrump && p.MinLen[strain] >= 3)
+      r.MinLen[strain] = std::max(8 - p.MinLen[strain], 2);
+    if (strain != NoTrump && p.MinLen[strain] < 3) r.MinLen[strain] = 6;
+  };
+  const std::array<int, 5> order = {Spades, Hearts, NoTrump, Diamonds, Clubs};
+
+  SlamCandidates(ctx, out);
+  if (pard.Bids > 0) {
+    Requirement grand = Points(37 - pExp, 37);
+    grand.Test = strainTest(NoTrump);
+    Add(ctx, out, Make(BidCode(7, NoTrump), grand, Phrase::ToPlay));
+    Requirement small = Points(33 - pExp, 36 - pExp);
+    small.Test = strainTest(NoTrump);
+    Add(ctx, out, Make(BidCode(6, NoTrump), small, Phrase::ToPlay));
+  }
+  // Games.
+  for (int s : order) {
+    const int level = GameLevel(s);
+    const int need = (s == NoTrump || IsMajor(s) ? 25 : 28) - pExp;
+    Requirement r =
+        Points(forcingToGame ? 0 : need, 32 - pExp, valueKind(s), static_cast<TSuit>(s % 4));
+    fitNeed(r, s);
+    r.Test = strainTest(s);
+    if (pard.Calls > 0 && !(ours && CallStrain(last) == s && CallLevel(last) >= level)) {
+      Add(ctx, out, Make(BidCode(level, s), r, Phrase::ToPlay));
+    }
+  }
+  // Invitations while partner's range still decides.
+  if (pMax - pMin >= 3 && pard.Bids > 0 && !forcingToGame) {
+    for (int s : order) {
+      const int level = s == NoTrump ? 2 : IsMajor(s) ? 3 : 4;
+      if (!IsMajor(s) && s != NoTrump) continue;
+      Requirement r = Points(std::max(23 - pExp, 25 - pMax), 24 - pExp, valueKind(s),
+                             static_cast<TSuit>(s % 4));
+      fitNeed(r, s);
+      r.Test = strainTest(s);
+      Add(ctx, out, Make(BidCode(level, s), r, Phrase::Invitational));
+    }
+  }
+  if (!ours && IsBid(last)) {
+    const int level = CallLevel(last);
+    const TStrain t = CallStrain(last);
+    PenaltyDouble(ctx, out);
+    // A cheap sacrifice over their game at favourable vulnerability.
+    // Not over three no trump: it fails often enough that the sure loss is the worse bet.
+    const bool theirGame = (IsMajor(t) && level >= 4) || (t <= Diamonds && level >= 5);
+    if (theirGame && level <= 5 && !ctx.WeAreVulnerable() && ctx.TheyAreVulnerable() &&
+        !OurSideBidAtOrAbove(ctx, 4)) {
+      for (int s : {Spades, Hearts, Diamonds, Clubs}) {
+        if (p.MinLen[s] < 4) continue;
+        const TCallCode c = ctx.Cheapest(static_cast<TStrain>(s));
+        if (c == CallNone || CallLevel(c) > 5) continue;
+        const int cl = CallLevel(c);
+        Requirement r = Points(0, std::max(22 - pExp, 0));
+        r.MinLen[s] = std::max(9 - p.MinLen[s], 0);
+        // About a trick fewer than the trumps, and one more lost when the side is weak.
+        r.Test = [s, p, cl, pExp](const HandFacts& h) {
+          const int fit = h.Length[s] + p.MinLen[s];
+          const int tricks = fit - 1 - (h.Hcp + pExp < 16 ? 1 : 0);
+          return fit >= 9 && (cl + 6) - tricks <= 3;
+        };
+        Add(ctx, out, Make(c, r, Phrase::Sacrifice, Tag::Sacrifice));
+      }
+    }
+    // Part-score competition on a known fit, to the level of the trumps held.
+    for (int s : {Spades, Hearts, Diamonds, Clubs}) {
+      if (p.MinLen[s] < 3 || theirs[s]) continue;
+      const TCallCode c = ctx.Cheapest(static_cast<TStrain>(s));
+      if (c == CallNone || CallLevel(c) > 3) continue;
+      const int cl = CallLevel(c);
+      Requirement r =
+          Points(std::max(18 - pExp, 0), 37, ValueKind::WithShortness, static_cast<TSuit>(s));
+      r.MinLen[s] = std::max(8 - p.MinLen[s], 0);
+      r.Test = [s, p, cl](const HandFacts& h) { return h.Length[s] + p.MinLen[s] - 6 >= cl; };
+      Add(ctx, out, Make(c, r, Phrase::Competes));
+    }
+  } else if (ours && ctx.LastBidder == ctx.Partner()) {
+    // Our part score: stay, or move to a better strain at a low level.
+    Requirement stay;
+    stay.Test = strainTest(CallStrain(last));
+    out.push_back(Make(CallPass, stay, Phrase::ToPlay, Tag::Pass));
+    for (int s : order) {
+      const TCallCode c = ctx.Cheapest(static_cast<TStrain>(s));
+      if (c == CallNone || CallLevel(c) > 2 || s == CallStrain(last)) continue;
+      Requirement r = Points(0, std::max(22 - pExp, 0), valueKind(s), static_cast<TSuit>(s % 4));
+      fitNeed(r, s);
+      r.Test = strainTest(s);
+      Add(ctx, out, Make(c, r, Phrase::ToPlay));
+    }
+  }
+  out.push_back(Make(CallPass, {}, Phrase::Content, Tag::Pass));
+}
+
+}  // namespace karvane::bidding::rules
