@@ -113,7 +113,7 @@ bool GameValuesPartScore(const Reading& r) {
 bool StrongHandSilent(const Reading& r) {
   if (r.Contract.PassedOut || r.Contract.Doubled != 0 || IsGameBid(r.Contract.Contract))
     return false;
-  // Only where it costs: bidding on in some strain would have scored more than defending.
+  // Only where it costs: bidding on in no trump or a fit would have scored more than defending.
   const TSide theirs = SideOf(r.Contract.Declarer);
   const TSeat declarer = r.Contract.Declarer;
   // Scores from our side's view (ContractScore gives North-South's).
@@ -125,6 +125,9 @@ bool StrongHandSilent(const Reading& r) {
     const int level =
         CallLevel(r.Contract.Contract) + (strain > CallStrain(r.Contract.Contract) ? 0 : 1);
     if (level > 7) continue;
+    // A strain worth naming: no trump or an eight-card fit.
+    if (strain != NoTrump && r.SideLength(theirs == NorthSouth ? EastWest : NorthSouth, strain) < 8)
+      continue;
     for (int s = 0; s < 4; ++s) {
       const auto seat = static_cast<TSeat>(s);
       if (SideOf(seat) == theirs) continue;

@@ -284,9 +284,47 @@ void Narrow(Shown& s, const Requirement& r) {
 
 }  // namespace
 
-void RecordCall(Context& ctx, TCallCode call, const Candidate* meaning) {
+bool OfferedBySpecificRule(const std::vector<Candidate>& offered, TCallCode call) {
+  return std::any_of(offered.begin(), offered.end(), [call](const Candidate& c) {
+    return c.Call == call && !c.Generic && !c.Fallback && c.Label != Phrase::CheapestReplyToForcing;
+  });
+}
+
+bool ShownByCall(const std::vector<Candidate>& offered, TCallCode call, Requirement& shown) {
+  bool any = false;
+  const bool specific = OfferedBySpecificRule(offered, call);
+  for (const Candidate& c : offered) {
+    if (c.Call != call || c.Fallback || c.Label == Phrase::CheapestReplyToForcing) continue;
+    if (specific && c.Generic) continue;
+    const Requirement& r = c.Need;
+    // In high-card points, as Narrow reads them.
+    const int min = r.Kind == ValueKind::Hcp ? r.Min : std::max(r.Min - 3, 0);
+    if (!any) {
+      shown = Requirement{};
+      shown.Min = min;
+      shown.Max = r.Max;
+      shown.MinLen = r.MinLen;
+      shown.MaxLen = r.MaxLen;
+      shown.Balanced = r.Balanced;
+      any = true;
+      continue;
+    }
+    shown.Min = std::min(shown.Min, min);
+    shown.Max = std::max(shown.Max, r.Max);
+    for (int s = 0; s < 4; ++s) {
+      shown.MinLen[s] = std::min(shown.MinLen[s], r.MinLen[s]);
+      shown.MaxLen[s] = std::max(shown.MaxLen[s], r.MaxLen[s]);
+    }
+    shown.Balanced = shown.Balanced && r.Balanced;
+  }
+  return any;
+}
+
+void RecordCall(Context& ctx, TCallCode call, const Candidate* meaning, const Requirement* shown) {
   SeatRecord& seat = ctx.Seats[ctx.Me];
-  if (meaning != nullptr) {
+  if (shown != nullptr) {
+    Narrow(seat.Show, *shown);
+  } else if (meaning != nullptr) {
     Narrow(seat.Show, meaning->Need);
   } else if (IsBid(call) && CallStrain(call) != NoTrump) {
     Requirement natural;
@@ -339,9 +377,10 @@ std::vector<Candidate> Candidates(const Context& ctx) {
       (ctx.WeAreForcedToGame() && belowGame && ctx.RhoSilent() && ctx.State.Doubled == 0);
   if (forced) {
     const bool anyPass = ctx.WeAreForcedToGame() && belowGame;
+    // A pass that is itself an answer (pass or correct, a penalty pass) stays.
     out.erase(std::remove_if(out.begin(), out.end(),
                              [anyPass](const Candidate& c) {
-                               return c.Call == CallPass && (anyPass || !c.Need.Test);
+                               return c.Call == CallPass && (anyPass || c.Kind == Tag::Pass);
                              }),
               out.end());
     // Support for partner's last suit first, then one's own longest suit, no trump when flat.
@@ -411,8 +450,9 @@ Context ReadContext(TSeat dealer, TVulnerability vulnerability,
     ctx.Sys = &SideSystem(ctx.Me, systems);
     const std::vector<Candidate> offered = rules::Candidates(ctx);
     const Candidate* meaning = nullptr;
+    const bool specific = rules::OfferedBySpecificRule(offered, auction[i]);
     for (const Candidate& c : offered) {
-      if (c.Call == auction[i] && !c.Fallback) {
+      if (c.Call == auction[i] && !c.Fallback && !(specific && c.Generic)) {
         meaning = &c;
         break;
       }
@@ -420,7 +460,9 @@ Context ReadContext(TSeat dealer, TVulnerability vulnerability,
     if (meanings != nullptr) {
       meanings->push_back(meaning ? rules::MeaningOf(*meaning) : UnreadMeaning(auction[i]));
     }
-    rules::RecordCall(ctx, auction[i], meaning);
+    rules::Requirement shown;
+    const bool read = rules::ShownByCall(offered, auction[i], shown);
+    rules::RecordCall(ctx, auction[i], meaning, read ? &shown : nullptr);
   }
   ctx.Me = SeatOfCall(dealer, static_cast<int>(auction.size()));
   ctx.Sys = &SideSystem(ctx.Me, systems);
@@ -451,6 +493,8 @@ BidDecision ChooseCall(const std::array<RankMask, 4>& hand, TSeat dealer,
   const Candidate* chosen = nullptr;
   for (const Candidate& c : offered) {
     if (!ctx.Legal(c.Call)) continue;
+    // A call with a rule of its own is made by that rule, so that partner reads it right.
+    if (c.Generic && rules::OfferedBySpecificRule(offered, c.Call)) continue;
     if (c.Fallback || rules::Meets(facts, c.Need, style.PointBias)) {
       chosen = &c;
       break;

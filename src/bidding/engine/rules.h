@@ -90,7 +90,10 @@ struct Candidate {
   bool Forcing = false;
   bool GameForcing = false;  // the side may not stop below game from here on
   bool Fallback = false;     // acceptable with any hand when nothing above fits
-  int Suit = -1;             // the trump suit of a key-card ask
+  // Offered by the general placement of the contract; a rule of its own for the same call
+  // takes precedence, both in choosing the call and in reading it.
+  bool Generic = false;
+  int Suit = -1;  // the trump suit of a key-card ask
 };
 
 struct SeatRecord {
@@ -146,8 +149,16 @@ struct Context {
 };
 
 // Records the meaning of a call made by `seat` (the candidate it matched, or a plain natural
-// reading when no rule offered it) into the context.
-void RecordCall(Context& ctx, TCallCode call, const Candidate* meaning);
+// reading when no rule offered it) into the context. `shown`, when given, is what the caller's
+// partner reckons the call shows (every rule that offers it); else the candidate's requirement.
+void RecordCall(Context& ctx, TCallCode call, const Candidate* meaning,
+                const Requirement* shown = nullptr);
+// What a call shows to partner: the widest reading of every candidate that offers it, leaving
+// out the escapes that take any hand (fallbacks and the cheapest reply to a forcing bid).
+// False when no candidate offers the call.
+bool ShownByCall(const std::vector<Candidate>& offered, TCallCode call, Requirement& shown);
+// Whether a rule other than the general placement offers the call.
+bool OfferedBySpecificRule(const std::vector<Candidate>& offered, TCallCode call);
 
 // The candidates for ctx.Me, best first. Uncontested and contested rules live in two files.
 std::vector<Candidate> Candidates(const Context& ctx);
@@ -156,6 +167,8 @@ bool UncontestedCandidates(const Context& ctx, std::vector<Candidate>& out);
 bool ConventionReplies(const Context& ctx, std::vector<Candidate>& out);
 bool ContestedCandidates(const Context& ctx, std::vector<Candidate>& out);
 void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out);
+// The opener's second bid after partner's natural response (r: its strain, NoTrump for 1NT).
+void OpenerRebid(const Context& ctx, TSuit o, TStrain r, std::vector<Candidate>& out);
 // Slam bidding once a side has found its strain: key-card Blackwood, cue bids, quantitative 4NT.
 void SlamCandidates(const Context& ctx, std::vector<Candidate>& out);
 // The answers and follow-ups of the slam conventions; false when partner's last call was none.
@@ -178,6 +191,12 @@ Candidate PassWith(int maxHcp, Phrase label);
 // The middle of what partner may hold, for adding up the side's points.
 int ExpectedHcp(const Shown& s);
 
+// What the two hands need between them: a game in a major or no trump, and slams. Double-dummy
+// results and the field's scores favour bidding slams a point lighter than the book's 33.
+inline constexpr int GamePoints = 25;
+inline constexpr int SlamPoints = 32;
+inline constexpr int GrandSlamPoints = 36;
+
 // Small helpers shared by the rule files.
 inline bool IsMajor(int s) { return s == Hearts || s == Spades; }
 // Adds the candidate when its call is a legal bid.
@@ -189,7 +208,7 @@ int KeyCards(const HandFacts& h, TSuit trump);
 bool HasCard(const HandFacts& h, TSuit suit, int rank);
 // First-round control: the ace or a void.
 bool FirstRoundControl(const HandFacts& h, TSuit suit);
-// Suits the opponents have shown (four cards or more).
+// Suits the opponents have shown (three cards or more).
 std::array<bool, 4> TheirSuits(const Context& ctx);
 // Every suit marked in `theirs` held by the hand (or by four of partner's cards).
 bool StoppersIn(const HandFacts& h, const std::array<bool, 4>& theirs, const Shown& partner);

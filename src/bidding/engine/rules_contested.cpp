@@ -196,8 +196,14 @@ void Overcalls(const Context& ctx, std::vector<Candidate>& out) {
     const TCallCode c = ctx.Cheapest(s);
     if (c == CallNone) continue;
     const int l = CallLevel(c);
-    if (l > 4 || (l == 4 && !IsMajor(s))) continue;
-    Requirement r = Points((l == 1 ? 8 : l == 2 ? 10 : l == 3 ? 12 : 15) - bias, l == 4 ? 21 : 17);
+    if (l > 4) continue;
+    Requirement r = Points((l == 1       ? 8
+                            : l == 2     ? 10
+                            : l == 3     ? 12
+                            : IsMajor(s) ? 15
+                                         : 16) -
+                               bias,
+                           l == 4 ? 21 : 17);
     r.MinLen[s] = l >= 3 ? 6 : 5;
     r.Test = [s, l](const HandFacts& h) {
       if (h.LongestSuit() != s && h.Length[s] < h.Length[h.LongestSuit()]) return false;
@@ -225,7 +231,7 @@ void Overcalls(const Context& ctx, std::vector<Candidate>& out) {
     good.MaxLen[t] = 3;
     good.Test = [t](const HandFacts& h) {
       for (int u = 0; u < 4; ++u)
-        if (u != t && h.Length[u] < 2) return false;
+        if (u != t && h.Length[u] < 1) return false;
       return true;
     };
     Add(ctx, out,
@@ -250,10 +256,13 @@ void AdvanceDouble(const Context& ctx, std::vector<Candidate>& out, std::array<b
   const int gameFrom = doubledLevel <= 1 ? 12 : doubledLevel == 2 ? 11 : 10;
   for (TSuit s : {Spades, Hearts}) {
     if (theirs[s]) continue;
-    Requirement r = Points(gameFrom, 37, ValueKind::WithShortness, s);
-    r.MinLen[s] = 4;
-    r.Test = [s, theirs](const HandFacts& h) { return BestUnbid(h, theirs) == s; };
-    Add(ctx, out, Make(BidCode(4, s), r, Phrase::ToPlay));
+    // A fifth trump is worth two points more.
+    for (int length : {5, 4}) {
+      Requirement r = Points(gameFrom - (length == 5 ? 2 : 0), 37, ValueKind::WithShortness, s);
+      r.MinLen[s] = length;
+      r.Test = [s, theirs](const HandFacts& h) { return BestUnbid(h, theirs) == s; };
+      Add(ctx, out, Make(BidCode(4, s), r, Phrase::ToPlay));
+    }
   }
   Requirement nt3 = Points(gameFrom + 1, 37);
   nt3.Test = HoldsAll(theirs);
@@ -281,6 +290,7 @@ void AdvanceDouble(const Context& ctx, std::vector<Candidate>& out, std::array<b
   for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
     if (theirs[s]) continue;
     Requirement r = Points(free ? 6 : 0, 11);
+    r.MinLen[s] = 3;
     r.Test = [s, theirs](const HandFacts& h) { return BestUnbid(h, theirs) == s; };
     Add(ctx, out, Make(ctx.Cheapest(s), r, Phrase::AnswersTheDouble));
   }
@@ -337,6 +347,41 @@ void AdvanceTwoSuiter(const Context& ctx, std::vector<Candidate>& out) {
   }
 }
 
+// Partner overcalled in no trump: game, an invitation, or a long suit to play.
+void AdvanceNoTrump(const Context& ctx, std::vector<Candidate>& out, std::array<bool, 4> theirs) {
+  const Shown p = ctx.Pard().Show;
+  const int pExp = ExpectedHcp(p);
+  const TStrain t = CallStrain(ctx.State.LastBid);
+  if (!ctx.OurContract() && t != NoTrump) theirs[t] = true;
+  for (TSuit m : {Spades, Hearts}) {
+    if (theirs[m]) continue;
+    Requirement game = Points(25 - pExp - 2, 37, ValueKind::WithLength);
+    game.MinLen[m] = 6;
+    Add(ctx, out, Make(BidCode(4, m), game, Phrase::ToPlay));
+  }
+  Requirement nt3 = Points(25 - pExp, 37);
+  Add(ctx, out, Make(BidCode(3, NoTrump), nt3, Phrase::ToPlay));
+  for (TSuit m : {Spades, Hearts}) {
+    if (theirs[m] || CallLevel(ctx.Cheapest(m)) != 3) continue;
+    Requirement invite = Points(25 - pExp - 3, 37);
+    invite.MinLen[m] = 5;
+    Add(ctx, out, Make(ctx.Cheapest(m), invite, Phrase::NewSuit, Tag::Natural, true));
+  }
+  if (ctx.Legal(BidCode(2, NoTrump))) {
+    Add(ctx, out,
+        Make(BidCode(2, NoTrump), Points(24 - pExp - 1, 24 - pExp), Phrase::Invitational));
+  }
+  for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
+    if (theirs[s]) continue;
+    const TCallCode c = ctx.Cheapest(s);
+    if (c == CallNone || CallLevel(c) > 3) continue;
+    Requirement r = Points(0, 24 - pExp);
+    r.MinLen[s] = CallLevel(c) <= 2 ? 5 : 6;
+    r.Test = [s](const HandFacts& h) { return h.LongestSuit() == s; };
+    Add(ctx, out, Make(c, r, Phrase::ToPlay));
+  }
+}
+
 void Advances(const Context& ctx, std::vector<Candidate>& out) {
   const SeatRecord& pard = ctx.Pard();
   std::array<bool, 4> theirs = TheirSuits(ctx);
@@ -350,6 +395,11 @@ void Advances(const Context& ctx, std::vector<Candidate>& out) {
   }
   if ((pard.LastTag == Tag::Michaels || pard.LastTag == Tag::UnusualNoTrump) && ctx.RhoPassed()) {
     AdvanceTwoSuiter(ctx, out);
+    return;
+  }
+  if (pard.LastTag == Tag::Natural && IsBid(pard.LastCall) &&
+      CallStrain(pard.LastCall) == NoTrump) {
+    AdvanceNoTrump(ctx, out, theirs);
     return;
   }
   if (IsBid(pard.LastCall) && CallStrain(pard.LastCall) != NoTrump &&
@@ -371,14 +421,18 @@ void Advances(const Context& ctx, std::vector<Candidate>& out) {
           Make(ctx.Cheapest(their), strong, Phrase::StrongCueBid, Tag::TheirSuitCue, true));
     }
     // Eleven tricks in a minor need more than a major's game; a jump raise past the three
-    // level would take the side beyond three no trump on an invitation.
+    // level would take the side beyond three no trump on an invitation. The ranges follow what
+    // partner has shown (a simple overcall: game 13+, invitation 10-12, raise 6-9).
+    const int pExp = ExpectedHcp(pard.Show);
+    const int game = (IsMajor(s) ? 25 : 28) - pExp;
     for (auto [lo, hi, call, label] :
-         {std::tuple{IsMajor(s) ? 13 : 16, 37, BidCode(IsMajor(s) ? 4 : 5, s), Phrase::RaiseToGame},
-          std::tuple{10, IsMajor(s) ? 12 : 15, Jump(ctx, s), Phrase::InvitationalRaise},
-          std::tuple{6, 9, ctx.Cheapest(s), Phrase::Raise}}) {
-      Requirement r = Points(lo, hi, ValueKind::WithShortness, s);
-      r.MinLen[s] = 3;
-      const int top = label == Phrase::InvitationalRaise ? 3 : 5;
+         {std::tuple{game, 37, BidCode(IsMajor(s) ? 4 : 5, s), Phrase::RaiseToGame},
+          std::tuple{22 - pExp, std::max(game - 1, 22 - pExp), Jump(ctx, s),
+                     Phrase::InvitationalRaise},
+          std::tuple{18 - pExp, 21 - pExp, ctx.Cheapest(s), Phrase::Raise}}) {
+      Requirement r = Points(std::max(lo, 0), std::max(hi, 0), ValueKind::WithShortness, s);
+      r.MinLen[s] = pard.Show.MinLen[s] >= 6 ? 2 : 3;
+      const int top = label == Phrase::RaiseToGame ? 5 : 3;
       if (call != CallNone && CallLevel(call) <= top) Add(ctx, out, Make(call, r, label));
     }
     const TCallCode nt = ctx.Cheapest(NoTrump);
@@ -429,9 +483,10 @@ void ResponsesOverInterference(const Context& ctx, std::vector<Candidate>& out) 
     for (TSuit m : {Spades, Hearts}) {
       if (m == o || theirs[m]) continue;
       const TCallCode c = ctx.Cheapest(m);
-      if (c == CallNone || CallLevel(c) > 2) continue;
+      if (c == CallNone || CallLevel(c) > 3) continue;
       Requirement r = CallLevel(c) == 1 ? Points(6, 37) : Points(sys.TwoLevelResponseMin, 37);
       r.MinLen[m] = 5;
+      if (CallLevel(c) == 3) r.Test = [m](const HandFacts& h) { return h.GoodSuit(m); };
       Add(ctx, out, Make(c, r, Phrase::NewSuit, Tag::Natural, true));
     }
   };
@@ -549,9 +604,14 @@ void AnswerReopening(const Context& ctx, std::vector<Candidate>& out) {
   std::array<bool, 4> theirs = TheirSuits(ctx);
   if (t != NoTrump) theirs[t] = true;
   if (t != NoTrump && ctx.RhoPassed()) {
-    Requirement sit = Points(level <= 2 ? 7 : 5, 37);
-    sit.MinLen[t] = level <= 2 ? 4 : 3;
-    sit.Test = [t](const HandFacts& h) { return DefenceHalves(h, t) >= 4; };
+    // Trump tricks over declarer, and not the values for a game of our own.
+    Requirement sit = Points(level <= 2 ? 7 : 6, std::max(25 - pExp, 7));
+    sit.MinLen[t] = 4;
+    sit.Test = [t](const HandFacts& h) {
+      int honours = 0;
+      for (int rank = 11; rank <= 14; ++rank) honours += HasCard(h, static_cast<TSuit>(t), rank);
+      return honours >= 2 && DefenceHalves(h, t) >= 5;
+    };
     out.push_back(Make(CallPass, sit, Phrase::PenaltyPass));
   }
   const TSuit own = CallStrain(pard.FirstBid);
@@ -623,18 +683,25 @@ bool ContestedCandidates(const Context& ctx, std::vector<Candidate>& out) {
   if (!ctx.OurContract()) LeadDirectingDouble(ctx, out);
   if (theirOpening && pard.Acted && !mine.Acted) {
     Advances(ctx, out);
+  } else if (!theirOpening && ctx.Opener == ctx.Partner() && pard.LastTag == Tag::TakeoutDouble &&
+             !ctx.OurContract()) {
+    AnswerReopening(ctx, out);
   } else if (!theirOpening && ctx.Opener == ctx.Partner() && !mine.Acted && pard.Bids == 1) {
     if (pard.LastTag == Tag::StrongTwoClubs && !ctx.OurContract()) {
       StrongClubInterfered(ctx, out);
       return true;
     }
     ResponsesOverInterference(ctx, out);
-  } else if (!theirOpening && ctx.Opener == ctx.Partner() && pard.LastTag == Tag::TakeoutDouble &&
-             !ctx.OurContract()) {
-    AnswerReopening(ctx, out);
   } else if (!theirOpening && ctx.Opener == ctx.Me && !ctx.OurContract() && pard.Bids == 0 &&
              pard.LastCall == CallPass) {
     OpenerReopens(ctx, out);
+  } else if (!theirOpening && ctx.Opener == ctx.Me && mine.Bids == 1 && pard.Bids == 1 &&
+             pard.LastTag == Tag::Natural && IsBid(pard.LastCall) && ctx.RhoSilent() &&
+             CallLevel(ctx.Opening) == 1 && CallStrain(ctx.Opening) != NoTrump &&
+             CallStrain(pard.LastCall) != CallStrain(ctx.Opening) &&
+             (pard.LastForcing || pard.LastCall == BidCode(1, NoTrump))) {
+    // Partner answered in competition and the opponents passed: the opener's rebid as usual.
+    OpenerRebid(ctx, CallStrain(ctx.Opening), CallStrain(pard.LastCall), out);
   }
   PlacementCandidates(ctx, out);
   return true;

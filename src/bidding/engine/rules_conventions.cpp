@@ -19,13 +19,13 @@ void AfterStayman(const Context& ctx, std::vector<Candidate>& out) {
   const int lo = pard.Show.MinHcp, hi = std::min(pard.Show.MaxHcp, lo + 4);
   if (IsMajor(r)) {
     const auto m = static_cast<TSuit>(r);
-    Requirement slam = Points(33 - lo, 37, ValueKind::WithShortness, m);
+    Requirement slam = Points(SlamPoints - lo, 37, ValueKind::WithShortness, m);
     slam.MinLen[m] = 4;
     Candidate ask =
         Make(BidCode(4, NoTrump), slam, Phrase::KeyCardBlackwood, Tag::KeyCardAsk, true);
     ask.Suit = m;
     Add(ctx, out, ask);
-    Requirement game = Points(25 - lo, 32 - lo, ValueKind::WithShortness, m);
+    Requirement game = Points(25 - lo, SlamPoints - 1 - lo, ValueKind::WithShortness, m);
     game.MinLen[m] = 4;
     Add(ctx, out, Make(BidCode(4, m), game, Phrase::ToPlay));
     if (level == 2) {
@@ -42,8 +42,14 @@ void AfterStayman(const Context& ctx, std::vector<Candidate>& out) {
     }
     return need;
   };
-  Add(ctx, out, Make(BidCode(6, NoTrump), noFit(Points(33 - lo, 37)), Phrase::ToPlay));
-  Add(ctx, out, Make(BidCode(3, NoTrump), noFit(Points(25 - lo, 32 - lo)), Phrase::ToPlay));
+  Add(ctx, out, Make(BidCode(6, NoTrump), noFit(Points(SlamPoints - lo, 37)), Phrase::ToPlay));
+  if (r == Diamonds && SlamPoints - hi <= SlamPoints - 1 - lo) {
+    Add(ctx, out,
+        Make(BidCode(4, NoTrump), Points(SlamPoints - hi, SlamPoints - 1 - lo),
+             Phrase::InvitesSixNoTrump, Tag::Quantitative));
+  }
+  Add(ctx, out,
+      Make(BidCode(3, NoTrump), noFit(Points(25 - lo, SlamPoints - 1 - lo)), Phrase::ToPlay));
   if (level == 2) {
     Add(ctx, out, Make(BidCode(2, NoTrump), noFit(Points(0, 24 - lo)), Phrase::Invitational));
   }
@@ -111,7 +117,7 @@ void AfterSplinter(const Context& ctx, std::vector<Candidate>& out) {
     int wasted = 0;
     for (int rank = 11; rank <= 13; ++rank)
       if (HasCard(h, shortSuit, rank)) wasted += rank - 10;
-    return h.Hcp + bias - wasted + h.ShortnessPoints(m) + 2 + pExp >= 33;
+    return h.Hcp + bias - wasted + h.ShortnessPoints(m) + 2 + pExp >= SlamPoints;
   };
   // The splinter is worth about two points of shortness to the opener's hand.
   Candidate ask = Make(BidCode(4, NoTrump), slam, Phrase::KeyCardBlackwood, Tag::KeyCardAsk, true);
@@ -231,13 +237,13 @@ bool ConventionReplies(const Context& ctx, std::vector<Candidate>& out) {
       const TSuit m = CallStrain(pard.LastCall);
       const int lo = pard.Show.MinHcp, hi = std::min(pard.Show.MaxHcp, lo + 3);
       if (level >= 3) break;
-      Requirement slam = Points(33 - lo, 37);
+      Requirement slam = Points(SlamPoints - lo, 37);
       slam.MinLen[m] = 6;
       Add(ctx, out, Make(BidCode(6, m), slam, Phrase::ToPlay));
-      Requirement game6 = Points(25 - lo, 32 - lo);
+      Requirement game6 = Points(25 - lo, SlamPoints - 1 - lo);
       game6.MinLen[m] = 6;
       Add(ctx, out, Make(BidCode(4, m), game6, Phrase::ToPlay));
-      Requirement game5 = Points(25 - lo, 32 - lo);
+      Requirement game5 = Points(25 - lo, SlamPoints - 1 - lo);
       game5.MinLen[m] = 5;
       game5.MaxLen[m] = 5;
       Add(ctx, out, Make(BidCode(3, NoTrump), game5, Phrase::ChoiceOfGames, Tag::ChoiceOfGames));

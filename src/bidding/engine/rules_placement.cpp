@@ -10,7 +10,7 @@ namespace karvane::bidding::rules {
 std::array<bool, 4> TheirSuits(const Context& ctx) {
   std::array<bool, 4> theirs{};
   for (TSeat s : {ctx.Lho(), ctx.Rho()}) {
-    for (int u = 0; u < 4; ++u) theirs[u] = theirs[u] || ctx.Seats[s].Show.MinLen[u] >= 4;
+    for (int u = 0; u < 4; ++u) theirs[u] = theirs[u] || ctx.Seats[s].Show.MinLen[u] >= 3;
   }
   return theirs;
 }
@@ -31,6 +31,12 @@ int ChosenStrain(const HandFacts& h, const Shown& p, const std::array<bool, 4>& 
     }
   }
   if (bestMajor >= 0) return bestMajor;
+  // A long good major of one's own plays better than no trump.
+  for (TSuit s : {Spades, Hearts}) {
+    if (!theirs[s] && h.Length[s] >= 6 && h.GoodSuit(s) && h.Length[s] + p.MinLen[s] >= 7) {
+      return s;
+    }
+  }
   int minor = -1;
   for (TSuit s : {Diamonds, Clubs}) {
     if (h.Length[s] + p.MinLen[s] >= 8 && (minor < 0 || h.Length[s] > h.Length[minor])) minor = s;
@@ -111,6 +117,18 @@ void PenaltyDouble(const Context& ctx, std::vector<Candidate>& out) {
   const int pExp = ExpectedHcp(pard.Show);
   const bool weActed = ctx.Mine().Acted || pard.Acted;
   if (ctx.State.Doubled != 0 || level < 2 || !(weActed || level >= 4)) return;
+  // Only a contract they mean to play: not an ask, a cue bid or a relay.
+  switch (ctx.LastBidTag) {
+    case Tag::Natural:
+    case Tag::SignOff:
+    case Tag::SlamDecision:
+    case Tag::Sacrifice:
+    case Tag::TransferAccept:
+    case Tag::JumpShift:
+      break;
+    default:
+      return;
+  }
   const bool game = level >= GameLevel(t);
   int theirLength = 0;
   if (t != NoTrump) {
@@ -120,14 +138,15 @@ void PenaltyDouble(const Context& ctx, std::vector<Candidate>& out) {
   const int need =
       static_cast<int>(3.2 * (9.5 - level) + 0.5) + (theirLength >= 8 && !game ? 2 : 0);
   const int tricksToBeat = 8 - level;
-  const int partnerHalves = pExp / 2 - (theirLength >= 9 ? 1 : 0);
+  // About a defensive trick for every five points partner has shown.
+  const int partnerHalves = pExp * 2 / 5 - (theirLength >= 9 ? 1 : 0);
   Requirement r = Points(game ? 8 : std::max(need - pExp - 3, 0), 37);
   const int trumpsNeeded = t == NoTrump ? 0 : (!game && theirLength >= 8) ? 4 : 3;
   if (t != NoTrump) r.MinLen[t] = trumpsNeeded;
   r.Test = [=, bias = ctx.PointBias](const HandFacts& h) {
     const int trumpBonus = t != NoTrump && h.Length[t] >= 4 && h.GoodSuit(t) ? 3 : 0;
     if (h.Hcp + bias + pExp + trumpBonus < need) return false;
-    const int margin = game ? 1 : 2;
+    const int margin = 1;
     return DefenceHalves(h, t) + partnerHalves >= 2 * tricksToBeat + margin;
   };
   Add(ctx, out, Make(CallDouble, r, Phrase::Penalty, Tag::PenaltyDouble));
@@ -135,7 +154,21 @@ void PenaltyDouble(const Context& ctx, std::vector<Candidate>& out) {
 
 }  // namespace
 
+namespace {
+
+void PlaceContract(const Context& ctx, std::vector<Candidate>& out);
+
+}  // namespace
+
 void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
+  const std::size_t first = out.size();
+  PlaceContract(ctx, out);
+  for (std::size_t i = first; i < out.size(); ++i) out[i].Generic = true;
+}
+
+namespace {
+
+void PlaceContract(const Context& ctx, std::vector<Candidate>& out) {
   const SeatRecord& pard = ctx.Pard();
   const Shown p = pard.Show;
   if (ctx.RhoSilent() && (pard.LastTag == Tag::PenaltyDouble || pard.LastTag == Tag::Sacrifice ||
@@ -149,47 +182,95 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
   const bool ours = ctx.OurContract();
   const TCallCode last = ctx.State.LastBid;
   const bool forcingToGame = ctx.WeAreForcedToGame();
-  auto strainTest = [p, theirs](int strain) {
-    return [p, theirs, strain](const HandFacts& h) { return ChosenStrain(h, p, theirs) == strain; };
+  // Partner's natural no trump holds the other suits: strains are chosen as opposite a flat hand.
+  Shown flat = p;
+  if (pard.LastTag == Tag::Natural && IsBid(pard.LastCall) &&
+      CallStrain(pard.LastCall) == NoTrump) {
+    flat.Balanced = true;
+  }
+  auto strainTest = [flat, theirs](int strain) {
+    return [flat, theirs, strain](const HandFacts& h) {
+      return ChosenStrain(h, flat, theirs) == strain;
+    };
   };
   // Shortness is worth ruffs only opposite known support; otherwise a long suit counts length.
   auto valueKind = [p](int strain) {
     if (strain == NoTrump) return ValueKind::Hcp;
     return p.MinLen[strain] >= 3 ? ValueKind::WithShortness : ValueKind::WithLength;
   };
+  // Trumps enough for an eight-card fit (a singleton opposite seven), else six of one's own.
   auto fitNeed = [p](Requirement& r, int strain) {
     if (strain != NoTrump && p.MinLen[strain] >= 3)
-      r.MinLen[strain] = std::max(8 - p.MinLen[strain], 2);
+      r.MinLen[strain] = std::max(8 - p.MinLen[strain], p.MinLen[strain] >= 7 ? 1 : 2);
     if (strain != NoTrump && p.MinLen[strain] < 3) r.MinLen[strain] = 6;
   };
   const std::array<int, 5> order = {Spades, Hearts, NoTrump, Diamonds, Clubs};
 
   SlamCandidates(ctx, out);
   if (pard.Bids > 0) {
-    Requirement grand = Points(37 - pExp, 37);
-    grand.Test = strainTest(NoTrump);
+    // No trump slams need their suits held, not just no better strain.
+    auto slamTest = [p, theirs](const HandFacts& h) {
+      return ChosenStrain(h, p, theirs) == NoTrump && StoppersIn(h, theirs, p);
+    };
+    Requirement grand = Points(GrandSlamPoints - pExp, 37);
+    grand.Test = slamTest;
     Add(ctx, out, Make(BidCode(7, NoTrump), grand, Phrase::ToPlay));
-    Requirement small = Points(33 - pExp, 36 - pExp);
-    small.Test = strainTest(NoTrump);
+    Requirement small = Points(SlamPoints - pExp, GrandSlamPoints - 1 - pExp);
+    small.Test = slamTest;
     Add(ctx, out, Make(BidCode(6, NoTrump), small, Phrase::ToPlay));
   }
-  // Games.
+  // Games. Forced to game, a hand with slam in view bids on below game instead.
   for (int s : order) {
     const int level = GameLevel(s);
-    const int need = (s == NoTrump || IsMajor(s) ? 25 : 28) - pExp;
-    Requirement r =
-        Points(forcingToGame ? 0 : need, 32 - pExp, valueKind(s), static_cast<TSuit>(s % 4));
+    const int need = (s == NoTrump || IsMajor(s) ? GamePoints : GamePoints + 3) - pExp;
+    Requirement r = Points(forcingToGame ? 0 : need, forcingToGame ? SlamPoints - 3 - pExp : 37,
+                           valueKind(s), static_cast<TSuit>(s % 4));
     fitNeed(r, s);
     r.Test = strainTest(s);
     if (pard.Calls > 0 && !(ours && CallStrain(last) == s && CallLevel(last) >= level)) {
       Add(ctx, out, Make(BidCode(level, s), r, Phrase::ToPlay));
     }
   }
-  // Invitations while partner's range still decides.
+  // Game values but no strain yet: a new suit, or a jump in one's own, forces to game.
+  if (ours && ctx.LastBidder == ctx.Partner() && !forcingToGame && pard.Bids > 0 &&
+      ctx.OpponentsSilent() && ctx.Mine().Bids > 0) {
+    std::array<bool, 4> ourSuits{};
+    for (const SeatRecord* r : {&ctx.Mine(), &pard}) {
+      for (int u = 0; u < 4; ++u) ourSuits[u] = ourSuits[u] || r->Show.MinLen[u] >= 4;
+    }
+    auto noStrain = [flat, theirs](const HandFacts& h) {
+      const int strain = ChosenStrain(h, flat, theirs);
+      if (strain == NoTrump) return !(h.Balanced || flat.Balanced);
+      return flat.MinLen[strain] < 3 && h.Length[strain] < 6;
+    };
+    for (int s : {Clubs, Diamonds, Hearts, Spades}) {
+      const TCallCode c = ctx.Cheapest(static_cast<TStrain>(s));
+      if (ourSuits[s] || c == CallNone || c >= BidCode(3, NoTrump)) continue;
+      Requirement r = Points(std::max(25 - pExp, 0), 37);
+      r.MinLen[s] = 4;
+      r.Test = noStrain;
+      Candidate forcing = Make(c, r, Phrase::NewSuit, Tag::Natural, true);
+      forcing.GameForcing = true;
+      Add(ctx, out, forcing);
+    }
+    const TCallCode mine = ctx.Mine().FirstBid;
+    if (IsBid(mine) && CallStrain(mine) != NoTrump && CallStrain(mine) != CallStrain(last)) {
+      const TSuit own = CallStrain(mine);
+      const TCallCode c = ctx.Cheapest(own);
+      Requirement r = Points(std::max(25 - pExp, 0), 37);
+      r.MinLen[own] = 5;
+      r.Test = noStrain;
+      Candidate forcing = Make(c == CallNone ? c : static_cast<TCallCode>(c + 5), r, Phrase::Rebid,
+                               Tag::Natural, true);
+      forcing.GameForcing = true;
+      if (c != CallNone && c + 5 < BidCode(4, NoTrump)) Add(ctx, out, forcing);
+    }
+  }
+  // Invitations while partner's range still decides; a minor is raised to the three level.
   if (pMax - pMin >= 3 && pard.Bids > 0 && !forcingToGame) {
     for (int s : order) {
-      const int level = s == NoTrump ? 2 : IsMajor(s) ? 3 : 4;
-      if (!IsMajor(s) && s != NoTrump) continue;
+      const int level = s == NoTrump ? 2 : 3;
+      if (!IsMajor(s) && s != NoTrump && !(p.MinLen[s] >= 4 && ours)) continue;
       Requirement r = Points(std::max(23 - pExp, 25 - pMax), 24 - pExp, valueKind(s),
                              static_cast<TSuit>(s % 4));
       fitNeed(r, s);
@@ -222,6 +303,25 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
         Add(ctx, out, Make(c, r, Phrase::Sacrifice, Tag::Sacrifice));
       }
     }
+    // A good hand with length of its own competes: a six-card suit, or a second five-card suit.
+    const TCallCode myFirst = ctx.Mine().FirstBid;
+    for (int s : {Spades, Hearts, Diamonds, Clubs}) {
+      if (theirs[s] || p.MinLen[s] >= 3) continue;
+      const TCallCode c = ctx.Cheapest(static_cast<TStrain>(s));
+      if (c == CallNone || CallLevel(c) > 3) continue;
+      const auto suit = static_cast<TSuit>(s);
+      Requirement six = Points(CallLevel(c) <= 2 ? 14 : 15, 37);
+      six.MinLen[s] = 6;
+      six.Test = [suit](const HandFacts& h) { return h.GoodSuit(suit) && h.LongestSuit() == suit; };
+      Add(ctx, out, Make(c, six, Phrase::Competes));
+      if (IsBid(myFirst) && CallStrain(myFirst) != NoTrump && CallStrain(myFirst) != s) {
+        const TSuit first = CallStrain(myFirst);
+        Requirement second = Points(11, 37);
+        second.MinLen[s] = 5;
+        second.MinLen[first] = 5;
+        Add(ctx, out, Make(c, second, Phrase::Competes));
+      }
+    }
     // Part-score competition on a known fit, to the level of the trumps held.
     for (int s : {Spades, Hearts, Diamonds, Clubs}) {
       if (p.MinLen[s] < 3 || theirs[s]) continue;
@@ -239,9 +339,10 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
     Requirement stay;
     stay.Test = strainTest(CallStrain(last));
     out.push_back(Make(CallPass, stay, Phrase::ToPlay, Tag::Pass));
+    // A weak hand moves only to a suit; no trump needs values of its own.
     for (int s : order) {
       const TCallCode c = ctx.Cheapest(static_cast<TStrain>(s));
-      if (c == CallNone || CallLevel(c) > 2 || s == CallStrain(last)) continue;
+      if (s == NoTrump || c == CallNone || CallLevel(c) > 2 || s == CallStrain(last)) continue;
       Requirement r = Points(0, std::max(22 - pExp, 0), valueKind(s), static_cast<TSuit>(s % 4));
       fitNeed(r, s);
       r.Test = strainTest(s);
@@ -250,5 +351,7 @@ void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out) {
   }
   out.push_back(Make(CallPass, {}, Phrase::Content, Tag::Pass));
 }
+
+}  // namespace
 
 }  // namespace karvane::bidding::rules

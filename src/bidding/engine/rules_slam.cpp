@@ -73,13 +73,13 @@ void KeyCardDecision(const Context& ctx, std::vector<Candidate>& out, TSuit t, i
 
   Requirement grand;
   grand.Test = [=](const HandFacts& h) {
-    return missing(h) == 0 && queenHeld(h) && value(h) >= 37;
+    return missing(h) == 0 && queenHeld(h) && value(h) >= GrandSlamPoints + 1;
   };
   Add(ctx, out, Decision(BidCode(7, t), grand, Phrase::GrandSlam));
   if (!queenAsked && ctx.Legal(BidCode(5, NoTrump))) {
     Requirement kings;
     kings.Test = [=](const HandFacts& h) {
-      return missing(h) == 0 && queenHeld(h) && value(h) >= 35;
+      return missing(h) == 0 && queenHeld(h) && value(h) >= GrandSlamPoints - 1;
     };
     Add(ctx, out, Ask(BidCode(5, NoTrump), kings, Phrase::AsksForKings, Tag::KingAsk, t));
   }
@@ -120,7 +120,7 @@ void SlamCandidates(const Context& ctx, std::vector<Candidate>& out) {
   if (!agreed) trump = PartnersLastSuit(ctx);
   if (trump >= 0) {
     const auto t = static_cast<TSuit>(trump);
-    Requirement ask = Points(33 - pExp, 37, ValueKind::WithShortness, t);
+    Requirement ask = Points(SlamPoints - pExp, 37, ValueKind::WithShortness, t);
     if (!agreed) ask.MinLen[t] = std::max(8 - p.MinLen[t], 3);
     if (ctx.Legal(BidCode(4, NoTrump))) {
       Add(ctx, out, Ask(BidCode(4, NoTrump), ask, Phrase::KeyCardBlackwood, Tag::KeyCardAsk, t));
@@ -140,7 +140,8 @@ void SlamCandidates(const Context& ctx, std::vector<Candidate>& out) {
       std::sort(cues.begin(), cues.end());
       std::vector<TSuit> cheaper;
       for (const auto& [call, s] : cues) {
-        Requirement r = Points(31 - pExp, 32 - pExp, ValueKind::WithShortness, t);
+        Requirement r =
+            Points(SlamPoints - 2 - pExp, SlamPoints - 1 - pExp, ValueKind::WithShortness, t);
         r.Test = [s, cheaper](const HandFacts& h) {
           for (const TSuit u : cheaper)
             if (FirstRoundControl(h, u)) return false;
@@ -154,8 +155,8 @@ void SlamCandidates(const Context& ctx, std::vector<Candidate>& out) {
   }
   if (pard.LastTag == Tag::Natural && IsBid(pard.LastCall) &&
       CallStrain(pard.LastCall) == NoTrump && p.MaxHcp - p.MinHcp <= 4 &&
-      33 - p.MaxHcp <= 32 - p.MinHcp) {
-    Requirement invite = Points(33 - p.MaxHcp, 32 - p.MinHcp);
+      SlamPoints - p.MaxHcp <= SlamPoints - 1 - p.MinHcp) {
+    Requirement invite = Points(SlamPoints - p.MaxHcp, SlamPoints - 1 - p.MinHcp);
     invite.Test = [](const HandFacts& h) {
       return h.Length[h.LongestSuit()] <= 6 && h.SecondLength() <= 5;
     };
@@ -232,7 +233,7 @@ bool SlamReplies(const Context& ctx, std::vector<Candidate>& out) {
       Requirement grand;
       grand.Test = [t, theirs, pExp, bias = ctx.PointBias](const HandFacts& h) {
         const int kings = h.Kings - (HasCard(h, t, 13) ? 1 : 0) + theirs;
-        return kings >= 3 || SlamValue(h, t, bias) + pExp >= 37;
+        return kings >= 3 || SlamValue(h, t, bias) + pExp >= GrandSlamPoints + 1;
       };
       Add(ctx, out, Decision(BidCode(7, t), grand, Phrase::GrandSlam));
       Add(ctx, out, Decision(BidCode(6, t), {}, Phrase::SmallSlam));
@@ -244,7 +245,7 @@ bool SlamReplies(const Context& ctx, std::vector<Candidate>& out) {
       if (pard.AskSuit < 0) return false;
       const auto t = static_cast<TSuit>(pard.AskSuit);
       const int pExp = ExpectedHcp(pard.Show);
-      Requirement go = Points(33 - pExp, 37, ValueKind::WithShortness, t);
+      Requirement go = Points(SlamPoints - pExp, 37, ValueKind::WithShortness, t);
       if (ctx.Legal(BidCode(4, NoTrump))) {
         Add(ctx, out, Ask(BidCode(4, NoTrump), go, Phrase::KeyCardBlackwood, Tag::KeyCardAsk, t));
       } else {
@@ -254,7 +255,8 @@ bool SlamReplies(const Context& ctx, std::vector<Candidate>& out) {
       const TCallCode signOff = ctx.Cheapest(t);
       if (signOff <= game) {
         Add(ctx, out,
-            Make(signOff, Points(0, 32 - pExp, ValueKind::WithShortness, t), Phrase::SignOff));
+            Make(signOff, Points(0, SlamPoints - 1 - pExp, ValueKind::WithShortness, t),
+                 Phrase::SignOff));
       }
       Add(ctx, out, Make(signOff, {}, Phrase::SignOff));
       return true;

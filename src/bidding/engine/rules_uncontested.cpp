@@ -75,11 +75,16 @@ void OneSuitResponses(const Context& ctx, TSuit o, std::vector<Candidate>& out) 
   const int support = SupportFor(sys, o);
   const int twoLevel = sys.TwoLevelResponseMin;
   const bool passedHand = ctx.Mine().Calls > 0;
+  const bool jacoby = IsMajor(o) && sys.JacobyTwoNoTrump;
   if (IsMajor(o)) {
-    Requirement pre = Points(0, 9);
-    pre.MinLen[o] = 5;
-    pre.Test = [o](const HandFacts& h) { return h.ShortnessPoints(o) >= 2; };
-    Add(ctx, out, Make(BidCode(4, o), pre, Phrase::PreemptiveRaiseToGame));
+    // With Jacoby 2NT and splinters for the good raises, the raise to game is pre-emptive;
+    // without them it shows the values for game.
+    if (jacoby) {
+      Requirement pre = Points(0, 9);
+      pre.MinLen[o] = 5;
+      pre.Test = [o](const HandFacts& h) { return h.ShortnessPoints(o) >= 2; };
+      Add(ctx, out, Make(BidCode(4, o), pre, Phrase::PreemptiveRaiseToGame));
+    }
     // Splinters: a double jump in a new suit shows four trumps, game values and a singleton or
     // void there; slam is then a matter of fitting values.
     if (!passedHand) {
@@ -107,7 +112,7 @@ void OneSuitResponses(const Context& ctx, TSuit o, std::vector<Candidate>& out) 
   if (!passedHand) {
     for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
       if (s == o) continue;
-      Requirement r = Points(17, 37);
+      Requirement r = Points(17, 21);
       r.MinLen[s] = 5;
       r.Test = [s, o, support](const HandFacts& h) {
         return h.GoodSuit(s) && h.LongestSuit() == s && h.Length[o] < support;
@@ -119,6 +124,7 @@ void OneSuitResponses(const Context& ctx, TSuit o, std::vector<Candidate>& out) 
     for (auto [lo, hi, level, label] :
          {std::tuple{13, 16, 4, Phrase::RaiseToGame}, std::tuple{10, 12, 3, Phrase::LimitRaise},
           std::tuple{6, 9, 2, Phrase::Raise}}) {
+      if (level == 4 && jacoby) continue;
       Requirement r = Points(lo, hi, ValueKind::WithShortness, o);
       r.MinLen[o] = support;
       Add(ctx, out, Make(BidCode(level, o), r, label));
@@ -133,8 +139,9 @@ void OneSuitResponses(const Context& ctx, TSuit o, std::vector<Candidate>& out) 
   for (int s = 0; s < o; ++s) {
     Requirement r = Points(twoLevel, 37);
     r.MinLen[s] = (s == Hearts && o == Spades) ? 5 : 4;
-    r.Test = [o, s, support](const HandFacts& h) {
-      if (IsMajor(o) && h.Length[o] >= support) return false;
+    r.Test = [o, s, support, jacoby](const HandFacts& h) {
+      // Support is shown at once, but a game raise without four trumps first shows its suit.
+      if (IsMajor(o) && h.Length[o] >= support && !(jacoby && h.Hcp >= 13)) return false;
       if (!IsMajor(o) && (h.Length[Hearts] >= 4 || h.Length[Spades] >= 4)) return false;
       return LongestOther(h, o, o) == s;
     };
@@ -205,14 +212,16 @@ void NoTrumpResponses(const Context& ctx, int base, int lo, int hi, std::vector<
       Add(ctx, out, Make(BidCode(2, suit), weak, Phrase::ToPlay, Tag::SignOff));
     }
   }
-  Add(ctx, out, Make(BidCode(7, NoTrump), Points(37 - lo, 37), Phrase::ToPlay));
-  Add(ctx, out, Make(BidCode(6, NoTrump), Points(33 - lo, 36 - lo), Phrase::ToPlay));
-  if (33 - hi <= 32 - lo) {
+  Add(ctx, out, Make(BidCode(7, NoTrump), Points(GrandSlamPoints - lo, 37), Phrase::ToPlay));
+  Add(ctx, out,
+      Make(BidCode(6, NoTrump), Points(SlamPoints - lo, GrandSlamPoints - 1 - lo), Phrase::ToPlay));
+  if (SlamPoints - hi <= SlamPoints - 1 - lo) {
     Add(ctx, out,
-        Make(BidCode(4, NoTrump), Points(33 - hi, 32 - lo), Phrase::InvitesSixNoTrump,
-             Tag::Quantitative));
+        Make(BidCode(4, NoTrump), Points(SlamPoints - hi, SlamPoints - 1 - lo),
+             Phrase::InvitesSixNoTrump, Tag::Quantitative));
   }
-  Add(ctx, out, Make(BidCode(3, NoTrump), Points(std::max(25 - lo, 0), 32 - lo), Phrase::ToPlay));
+  Add(ctx, out,
+      Make(BidCode(3, NoTrump), Points(std::max(25 - lo, 0), SlamPoints - 1 - lo), Phrase::ToPlay));
   if (base == 1 && 25 - hi <= 24 - lo) {
     Add(ctx, out, Make(BidCode(2, NoTrump), Points(25 - hi, 24 - lo), Phrase::Invitational));
   }
@@ -276,6 +285,41 @@ void WeakTwoResponses(const Context& ctx, TSuit o, bool multi, std::vector<Candi
   out.push_back(PassWith(15, Phrase::NoGame));
 }
 
+// Responder's second bid when the side has bid three suits: with game values, no fit and no
+// stopper in the fourth suit, the fourth suit asks opener to describe, forcing to game.
+void FourthSuit(const Context& ctx, std::vector<Candidate>& out) {
+  const SeatRecord& pard = ctx.Pard();
+  const SeatRecord& mine = ctx.Mine();
+  if (mine.Bids != 1 || pard.Bids != 2 || ctx.WeAreForcedToGame()) return;
+  std::array<bool, 4> bid{};
+  int count = 0;
+  for (const TCallCode c : {pard.FirstBid, pard.LastCall, mine.FirstBid}) {
+    if (!IsBid(c) || CallStrain(c) == NoTrump) return;
+    if (!bid[CallStrain(c)]) ++count;
+    bid[CallStrain(c)] = true;
+  }
+  if (count != 3) return;
+  int fourth = 0;
+  while (bid[fourth]) ++fourth;
+  const TCallCode call = ctx.Cheapest(static_cast<TStrain>(fourth));
+  if (call == CallNone || call >= BidCode(3, NoTrump)) return;
+  const Shown p = pard.Show;
+  const int pExp = ExpectedHcp(p);
+  Requirement r = Points(std::max(25 - pExp, 0), 37);
+  const auto f = static_cast<TSuit>(fourth);
+  r.Test = [p, f](const HandFacts& h) {
+    for (int s = 0; s < 4; ++s) {
+      if (s == f) continue;
+      if (h.Length[s] + p.MinLen[s] >= 8 && p.MinLen[s] >= 3) return false;
+      if (h.Length[s] >= 6) return false;
+    }
+    return !h.Stopper(f);
+  };
+  Add(ctx, out, GameForcingCall(call, r, Phrase::FourthSuitForcing, Tag::FourthSuit));
+}
+
+}  // namespace
+
 // The opener's second bid after partner's first response: a new suit (forcing), 1NT, or a
 // two-level new suit. r is the strain of the response.
 void OpenerRebid(const Context& ctx, TSuit o, TStrain r, std::vector<Candidate>& out) {
@@ -289,7 +333,13 @@ void OpenerRebid(const Context& ctx, TSuit o, TStrain r, std::vector<Candidate>&
       req.MinLen[r] = need;
       TCallCode call = ctx.Cheapest(r);
       if (call != CallNone) call = static_cast<TCallCode>(std::min<int>(call + 5 * jump, LastBid));
-      if (jump == 2 && !IsMajor(r)) call = BidCode(3, NoTrump);
+      if (jump == 2 && !IsMajor(r)) {
+        // A strong raise of a minor stays below game so that slam can be looked for.
+        call = static_cast<TCallCode>(ctx.Cheapest(r) + 5);
+        if (CallLevel(call) > 4) call = BidCode(3, NoTrump);
+        Add(ctx, out, GameForcingCall(call, req, Phrase::RaiseToGame, Tag::Natural));
+        continue;
+      }
       Add(ctx, out, Make(call, req, label));
     }
   }
@@ -363,41 +413,6 @@ void OpenerRebid(const Context& ctx, TSuit o, TStrain r, std::vector<Candidate>&
   five.MinLen[o] = 5;
   Add(ctx, out, Make(ctx.Cheapest(o), five, Phrase::Rebid));
 }
-
-// Responder's second bid when the side has bid three suits: with game values, no fit and no
-// stopper in the fourth suit, the fourth suit asks opener to describe, forcing to game.
-void FourthSuit(const Context& ctx, std::vector<Candidate>& out) {
-  const SeatRecord& pard = ctx.Pard();
-  const SeatRecord& mine = ctx.Mine();
-  if (mine.Bids != 1 || pard.Bids != 2 || ctx.WeAreForcedToGame()) return;
-  std::array<bool, 4> bid{};
-  int count = 0;
-  for (const TCallCode c : {pard.FirstBid, pard.LastCall, mine.FirstBid}) {
-    if (!IsBid(c) || CallStrain(c) == NoTrump) return;
-    if (!bid[CallStrain(c)]) ++count;
-    bid[CallStrain(c)] = true;
-  }
-  if (count != 3) return;
-  int fourth = 0;
-  while (bid[fourth]) ++fourth;
-  const TCallCode call = ctx.Cheapest(static_cast<TStrain>(fourth));
-  if (call == CallNone || call >= BidCode(3, NoTrump)) return;
-  const Shown p = pard.Show;
-  const int pExp = ExpectedHcp(p);
-  Requirement r = Points(std::max(25 - pExp, 0), 37);
-  const auto f = static_cast<TSuit>(fourth);
-  r.Test = [p, f](const HandFacts& h) {
-    for (int s = 0; s < 4; ++s) {
-      if (s == f) continue;
-      if (h.Length[s] + p.MinLen[s] >= 8 && p.MinLen[s] >= 3) return false;
-      if (h.Length[s] >= 6) return false;
-    }
-    return !h.Stopper(f);
-  };
-  Add(ctx, out, GameForcingCall(call, r, Phrase::FourthSuitForcing, Tag::FourthSuit));
-}
-
-}  // namespace
 
 void OpeningCandidates(const Context& ctx, std::vector<Candidate>& out) {
   const SystemParams& sys = *ctx.Sys;
