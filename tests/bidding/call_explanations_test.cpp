@@ -96,7 +96,7 @@ const MeaningCase kConventions[] = {
     {"TwoNoTrumpAsk", American, "2S,P,2N", "asks about the opening, 16+, forcing",
      ConventionId::TwoNoTrumpAsk, true},
     {"KeyCardBlackwood", American, "1S,P,3S,P,4N",
-     "key-card Blackwood, asks for aces and the trump king, 23+ points, forcing",
+     "key-card Blackwood, asks for aces and the trump king, 22+ points, forcing",
      ConventionId::KeyCardBlackwood, true},
     {"KeyCardReply", American, "1S,P,3S,P,4N,P,5H", "2 key cards without the trump queen",
      ConventionId::KeyCardReply, true},
@@ -110,8 +110,8 @@ const MeaningCase kCompetition[] = {
     {"NegativeDouble", American, "1C,1H,X", "negative double, 4+ spades, 6+, forcing",
      ConventionId::NegativeDouble, true},
     {"Redouble", American, "1S,X,XX", "shows values, 10+", ConventionId::Redouble, false},
-    {"AnswerToTakeoutDouble", American, "1H,X,P,1S", "answers the double, 0-11", ConventionId::None,
-     false},
+    {"AnswerToTakeoutDouble", American, "1H,X,P,1S", "answers the double, 3+ spades, 0-11",
+     ConventionId::None, false},
     {"Overcall", American, "1C,1H", "overcall, 5+ hearts, 8-17", ConventionId::None, false},
 };
 INSTANTIATE_TEST_SUITE_P(Competition, AuctionMeanings, testing::ValuesIn(kCompetition),
@@ -211,7 +211,7 @@ TEST(HintMeanings, ReasonFollowsTheHandOrTheReading) {
   // A call the hand is far from: what the call shows to the table.
   const CallMeaning slam = ExplainHint(hand, North, 0, calls, TextToCall("6N"), American);
   EXPECT_EQ(slam.Call, TextToCall("6N"));
-  EXPECT_EQ(EnglishMeaningText(slam), "to play, 18-21");
+  EXPECT_EQ(EnglishMeaningText(slam), "to play, 17-20");
 }
 
 }  // namespace

@@ -425,11 +425,14 @@ void Advances(const Context& ctx, std::vector<Candidate>& out) {
     // partner has shown (a simple overcall: game 13+, invitation 10-12, raise 6-9).
     const int pExp = ExpectedHcp(pard.Show);
     const int game = (IsMajor(s) ? 25 : 28) - pExp;
+    // Without room for a jump below game the simple raise takes the invitations too.
+    const bool jumpRoom = CallLevel(Jump(ctx, s)) <= 3;
     for (auto [lo, hi, call, label] :
          {std::tuple{game, 37, BidCode(IsMajor(s) ? 4 : 5, s), Phrase::RaiseToGame},
           std::tuple{22 - pExp, std::max(game - 1, 22 - pExp), Jump(ctx, s),
                      Phrase::InvitationalRaise},
-          std::tuple{18 - pExp, 21 - pExp, ctx.Cheapest(s), Phrase::Raise}}) {
+          std::tuple{18 - pExp, jumpRoom ? 21 - pExp : std::max(game - 1, 21 - pExp),
+                     ctx.Cheapest(s), Phrase::Raise}}) {
       Requirement r = Points(std::max(lo, 0), std::max(hi, 0), ValueKind::WithShortness, s);
       r.MinLen[s] = pard.Show.MinLen[s] >= 6 ? 2 : 3;
       const int top = label == Phrase::RaiseToGame ? 5 : 3;
