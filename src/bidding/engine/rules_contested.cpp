@@ -367,10 +367,6 @@ void AdvanceNoTrump(const Context& ctx, std::vector<Candidate>& out, std::array<
     invite.MinLen[m] = 5;
     Add(ctx, out, Make(ctx.Cheapest(m), invite, Phrase::NewSuit, Tag::Natural, true));
   }
-  if (ctx.Legal(BidCode(2, NoTrump))) {
-    Add(ctx, out,
-        Make(BidCode(2, NoTrump), Points(24 - pExp - 1, 24 - pExp), Phrase::Invitational));
-  }
   for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
     if (theirs[s]) continue;
     const TCallCode c = ctx.Cheapest(s);
@@ -379,6 +375,48 @@ void AdvanceNoTrump(const Context& ctx, std::vector<Candidate>& out, std::array<
     r.MinLen[s] = CallLevel(c) <= 2 ? 5 : 6;
     r.Test = [s](const HandFacts& h) { return h.LongestSuit() == s; };
     Add(ctx, out, Make(c, r, Phrase::ToPlay));
+  }
+  if (ctx.Legal(BidCode(2, NoTrump)) && std::max(23 - pExp, 8) <= 24 - pExp) {
+    Add(ctx, out,
+        Make(BidCode(2, NoTrump), Points(std::max(23 - pExp, 8), 24 - pExp), Phrase::Invitational));
+  }
+}
+
+// The takeout doubler after partner's answer: a raise with support and extras, a strong hand's
+// own suit, or no trump with their suit held.
+void DoublerRebid(const Context& ctx, std::vector<Candidate>& out, std::array<bool, 4> theirs) {
+  const SeatRecord& pard = ctx.Pard();
+  const TCallCode answer = pard.LastCall;
+  if (!IsBid(answer) || CallStrain(answer) == NoTrump || pard.LastTag != Tag::Natural) return;
+  const TSuit s = CallStrain(answer);
+  const int level = CallLevel(answer);
+  const int gameFrom = level >= 3 ? 17 : 19;
+  if (IsMajor(s)) {
+    for (int length : {4, 3}) {
+      Requirement game = Points(gameFrom + (length == 3 ? 1 : 0), 37, ValueKind::WithShortness, s);
+      game.MinLen[s] = length;
+      Add(ctx, out, Make(BidCode(4, s), game, Phrase::RaiseToGame));
+    }
+  }
+  Requirement nt3 = Points(19, 37);
+  nt3.Test = HoldsAll(theirs);
+  Add(ctx, out, Make(BidCode(3, NoTrump), nt3, Phrase::ToPlay));
+  if (CallLevel(ctx.Cheapest(s)) <= 3) {
+    Requirement invite = Points(16, gameFrom - 1, ValueKind::WithShortness, s);
+    invite.MinLen[s] = 4;
+    Add(ctx, out, Make(ctx.Cheapest(s), invite, Phrase::InvitationalRaise));
+  }
+  for (TSuit u : {Spades, Hearts, Diamonds, Clubs}) {
+    if (u == s || theirs[u] || CallLevel(ctx.Cheapest(u)) > 3) continue;
+    Requirement own = Points(16, 37);
+    own.MinLen[u] = 5;
+    own.Test = [u](const HandFacts& h) { return h.LongestSuit() == u; };
+    Add(ctx, out, Make(ctx.Cheapest(u), own, Phrase::Natural));
+  }
+  if (CallLevel(ctx.Cheapest(NoTrump)) <= 2) {
+    Requirement nt = Points(18, 20);
+    nt.Test = HoldsAll(theirs);
+    Add(ctx, out, Make(ctx.Cheapest(NoTrump), nt, Phrase::StopperInTheirSuit));
   }
 }
 
@@ -597,6 +635,18 @@ void OpenerReopens(const Context& ctx, std::vector<Candidate>& out) {
   }
 }
 
+// The overcaller when the opponents have found a fit below the three level and partner has
+// passed: a maximum doubles for takeout.
+void OvercallerReopens(const Context& ctx, std::vector<Candidate>& out) {
+  const TCallCode last = ctx.State.LastBid;
+  const TStrain t = CallStrain(last);
+  if (t == NoTrump || CallLevel(last) > 3 || ctx.State.Doubled != 0) return;
+  const bool noTrump = CallStrain(ctx.Mine().LastCall) == NoTrump;
+  Requirement r = Points(noTrump ? 17 : 15, 37);
+  r.MaxLen[t] = noTrump ? 2 : 1;
+  Add(ctx, out, Make(CallDouble, r, Phrase::ReopeningDouble, Tag::TakeoutDouble, true));
+}
+
 // Partner, the opener, re-opened with a double: leave it in with trumps and values, else bid.
 void AnswerReopening(const Context& ctx, std::vector<Candidate>& out) {
   const TCallCode last = ctx.State.LastBid;
@@ -686,6 +736,12 @@ bool ContestedCandidates(const Context& ctx, std::vector<Candidate>& out) {
   if (!ctx.OurContract()) LeadDirectingDouble(ctx, out);
   if (theirOpening && pard.Acted && !mine.Acted) {
     Advances(ctx, out);
+  } else if (theirOpening && mine.Bids == 1 && mine.LastTag == Tag::Natural && pard.Bids == 0 &&
+             pard.LastCall == CallPass && ctx.RhoPassed() && !ctx.OurContract()) {
+    OvercallerReopens(ctx, out);
+  } else if (theirOpening && mine.LastTag == Tag::TakeoutDouble && mine.Bids == 0 &&
+             ctx.LastBidder == ctx.Partner() && ctx.RhoPassed()) {
+    DoublerRebid(ctx, out, TheirSuits(ctx));
   } else if (!theirOpening && ctx.Opener == ctx.Partner() && pard.LastTag == Tag::TakeoutDouble &&
              !ctx.OurContract()) {
     AnswerReopening(ctx, out);

@@ -271,7 +271,9 @@ void PlaceContract(const Context& ctx, std::vector<Candidate>& out) {
     for (int s : order) {
       const int level = s == NoTrump ? 2 : 3;
       if (!IsMajor(s) && s != NoTrump && !(p.MinLen[s] >= 4 && ours)) continue;
-      Requirement r = Points(std::max(23 - pExp, 25 - pMax), 24 - pExp, valueKind(s),
+      // No trump needs values of its own.
+      const int floor = s == NoTrump ? 8 : 0;
+      Requirement r = Points(std::max({23 - pExp, 25 - pMax, floor}), 24 - pExp, valueKind(s),
                              static_cast<TSuit>(s % 4));
       fitNeed(r, s);
       r.Test = strainTest(s);
@@ -281,6 +283,13 @@ void PlaceContract(const Context& ctx, std::vector<Candidate>& out) {
   if (!ours && IsBid(last)) {
     const int level = CallLevel(last);
     const TStrain t = CallStrain(last);
+    // A strong takeout doubler doubles again when they bid a suit he is short in.
+    if (ctx.Mine().LastTag == Tag::TakeoutDouble && t != NoTrump && level <= 3 &&
+        ctx.State.Doubled == 0) {
+      Requirement again = Points(16, 37);
+      again.MaxLen[t] = 1;
+      Add(ctx, out, Make(CallDouble, again, Phrase::TakeoutDouble, Tag::TakeoutDouble, true));
+    }
     PenaltyDouble(ctx, out);
     // A cheap sacrifice over their game at favourable vulnerability.
     // Not over three no trump: it fails often enough that the sure loss is the worse bet.
@@ -312,7 +321,9 @@ void PlaceContract(const Context& ctx, std::vector<Candidate>& out) {
       const auto suit = static_cast<TSuit>(s);
       Requirement six = Points(CallLevel(c) <= 2 ? 14 : 15, 37);
       six.MinLen[s] = 6;
-      six.Test = [suit](const HandFacts& h) { return h.GoodSuit(suit) && h.LongestSuit() == suit; };
+      six.Test = [suit](const HandFacts& h) {
+        return (h.GoodSuit(suit) || h.Hcp >= 15) && h.LongestSuit() == suit;
+      };
       Add(ctx, out, Make(c, six, Phrase::Competes));
       if (IsBid(myFirst) && CallStrain(myFirst) != NoTrump && CallStrain(myFirst) != s) {
         const TSuit first = CallStrain(myFirst);
