@@ -177,7 +177,7 @@ bool NoTrumpWithoutValues(const Reading& r) {
     for (std::size_t j = 0; j < i; ++j) {
       if (IsBid(r.A.Calls[j])) first = false;
       if (r.Seat(j) == PartnerOf(seat) &&
-          (r.Meanings[j].MinPoints >= 20 ||
+          (r.Meanings[j].MinPoints >= 16 ||
            r.Meanings[j].Convention == ConventionId::ArtificialTwoClubs ||
            r.Meanings[j].Convention == ConventionId::AcolTwo))
         partnerStrong = true;

@@ -24,8 +24,8 @@ enum class Fault : int {
   StrongHandSilent,         // 15-21 passes over their bid, they play a part score undoubled, and
                             // bidding on would have scored more
   SlamWithoutFit,           // Blackwood or a suit slam without an eight-card fit in the strain
-  NoTrumpWithoutValues,     // a natural 1NT on 5 or less, 2NT or 3NT on 7 or less (not opposite
-                            // a strong opening)
+  NoTrumpWithoutValues,     // a natural 1NT on 5 or less, 2NT or 3NT on 7 or less, when
+                            // partner has not shown 16 or more
   ResponderWithoutBid,      // 6+ passes partner's one of a suit when the opponents are silent
   NegativeDoubleOverMajor,  // a negative double with a good five-card major nobody has bid
   AskReplyPassedInMisfit,   // the answer to Stayman or a 2NT ask passed with 6 trumps or fewer

@@ -449,7 +449,7 @@ void Advances(const Context& ctx, std::vector<Candidate>& out) {
     if (ctx.Seats[ctx.Opener].LastTag != Tag::StrongTwoClubs && their != NoTrump && their != s &&
         ctx.Cheapest(their) != CallNone && CallLevel(ctx.Cheapest(their)) <= 3 &&
         ctx.Seats[ctx.Opener].FirstBid == opening) {
-      Requirement raise = Points(10, 12, ValueKind::WithShortness, s);
+      Requirement raise = Points(10, 37, ValueKind::WithShortness, s);
       raise.MinLen[s] = 3;
       Add(ctx, out,
           Make(ctx.Cheapest(their), raise, Phrase::StrongCueBid, Tag::TheirSuitCue, true));
@@ -593,6 +593,60 @@ void ResponsesOverInterference(const Context& ctx, std::vector<Candidate>& out) 
   }
 }
 
+// Partner's no trump met an overcall: game, a forcing five-card major, a negative double with
+// a major and values, a long suit to play, or an invitation with their suit held.
+void NoTrumpInterfered(const Context& ctx, std::vector<Candidate>& out) {
+  const Shown p = ctx.Pard().Show;
+  const int lo = p.MinHcp, hi = std::min(p.MaxHcp, lo + 4);
+  const TStrain t = CallStrain(ctx.State.LastBid);
+  std::array<bool, 4> theirs = TheirSuits(ctx);
+  const bool natural = ctx.LastBidTag == Tag::Natural && t != NoTrump;
+  if (natural) theirs[t] = true;
+  const auto stops = HoldsAll(theirs);
+  Requirement nt3 = Points(GamePoints - lo, SlamPoints - 1 - lo);
+  nt3.Test = stops;
+  Add(ctx, out, Make(BidCode(3, NoTrump), nt3, Phrase::ToPlay));
+  for (TSuit m : {Spades, Hearts}) {
+    if (theirs[m]) continue;
+    Requirement game = Points(GamePoints - 2 - lo, 37, ValueKind::WithLength);
+    game.MinLen[m] = 6;
+    Add(ctx, out, Make(BidCode(4, m), game, Phrase::ToPlay));
+    const TCallCode c = ctx.Cheapest(m);
+    if (CallLevel(c) == 3) {
+      Requirement five = Points(GamePoints - lo, 37);
+      five.MinLen[m] = 5;
+      Add(ctx, out, Make(c, five, Phrase::NewSuit, Tag::Natural, true));
+    }
+  }
+  if (natural && CallLevel(ctx.State.LastBid) <= 3) {
+    Requirement neg = Points(std::max(GamePoints - 1 - hi, 7), 37);
+    neg.Test = [theirs](const HandFacts& h) {
+      for (TSuit m : {Hearts, Spades})
+        if (!theirs[m] && h.Length[m] >= 4) return true;
+      return false;
+    };
+    Add(ctx, out, Make(CallDouble, neg, Phrase::NegativeDouble, Tag::NegativeDouble, true));
+  }
+  for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
+    if (theirs[s] || CallLevel(ctx.Cheapest(s)) != 2) continue;
+    Requirement weak = Points(0, GamePoints - 2 - hi);
+    weak.MinLen[s] = 5;
+    weak.Test = [s](const HandFacts& h) { return h.LongestSuit() == s; };
+    Add(ctx, out, Make(ctx.Cheapest(s), weak, Phrase::ToPlay));
+  }
+  if (ctx.Legal(BidCode(2, NoTrump))) {
+    Requirement invite = Points(GamePoints - 1 - hi, GamePoints - 1 - lo);
+    invite.Test = stops;
+    Add(ctx, out, Make(BidCode(2, NoTrump), invite, Phrase::Invitational));
+  }
+  // Values without a major or their suit held: double all the same.
+  if (natural && CallLevel(ctx.State.LastBid) <= 3) {
+    Add(ctx, out,
+        Make(CallDouble, Points(std::max(GamePoints - 1 - hi, 8), 37), Phrase::ShowsValues,
+             Tag::NegativeDouble, true));
+  }
+}
+
 // The opener when the opponents have taken the auction and partner has passed: a re-opening
 // double with shortness in their suit, a six-card suit, or no trump with their suit held.
 void OpenerReopens(const Context& ctx, std::vector<Candidate>& out) {
@@ -600,7 +654,7 @@ void OpenerReopens(const Context& ctx, std::vector<Candidate>& out) {
   const TStrain t = CallStrain(last);
   const int level = CallLevel(last);
   if (t == NoTrump || level > 3 || ctx.State.Doubled != 0) return;
-  const TSuit own = CallStrain(ctx.Mine().FirstBid);
+  const TStrain own = CallStrain(ctx.Mine().FirstBid);
   if (ctx.Mine().FirstBid == BidCode(2, Clubs)) {
     // The strong two clubs is not passed out: a suit, no trump with their suit held, or a
     // double that shows values.
@@ -616,6 +670,20 @@ void OpenerReopens(const Context& ctx, std::vector<Candidate>& out) {
       Add(ctx, out, Make(ctx.Cheapest(NoTrump), nt, Phrase::StopperInTheirSuit));
     }
     Add(ctx, out, Make(CallDouble, {}, Phrase::ShowsValues, Tag::TakeoutDouble, true));
+    return;
+  }
+  // A no-trump opening has told its story.
+  if (own == NoTrump) {
+    // A maximum no trump doubles for takeout when short in their suit.
+    const Shown& mine = ctx.Mine().Show;
+    Requirement max = Points(std::max(mine.MaxHcp - 1, mine.MinHcp), 37);
+    max.MaxLen[t] = 2;
+    max.Test = [t](const HandFacts& h) {
+      for (int u = 0; u < 4; ++u)
+        if (u != t && h.Length[u] < 3) return false;
+      return true;
+    };
+    Add(ctx, out, Make(CallDouble, max, Phrase::ReopeningDouble, Tag::TakeoutDouble, true));
     return;
   }
   Requirement shortness = Points(12, 37);
@@ -643,7 +711,7 @@ void OvercallerReopens(const Context& ctx, std::vector<Candidate>& out) {
   if (t == NoTrump || CallLevel(last) > 3 || ctx.State.Doubled != 0) return;
   const bool noTrump = CallStrain(ctx.Mine().LastCall) == NoTrump;
   Requirement r = Points(noTrump ? 17 : 15, 37);
-  r.MaxLen[t] = noTrump ? 2 : 1;
+  r.MaxLen[t] = noTrump ? 3 : 1;
   Add(ctx, out, Make(CallDouble, r, Phrase::ReopeningDouble, Tag::TakeoutDouble, true));
 }
 
@@ -676,10 +744,16 @@ void AnswerReopening(const Context& ctx, std::vector<Candidate>& out) {
   Requirement nt3 = Points(25 - pExp, 37);
   nt3.Test = HoldsAll(theirs);
   Add(ctx, out, Make(BidCode(3, NoTrump), nt3, Phrase::ToPlay));
-  Requirement nt = Points(6, 24 - pExp);
+  const TCallCode ntCall = ctx.Cheapest(NoTrump);
+  Requirement nt = CallLevel(ntCall) == 1 ? Points(6, 9) : Points(10, std::max(24 - pExp, 10));
   nt.Test = HoldsAll(theirs);
-  if (CallLevel(ctx.Cheapest(NoTrump)) <= 2) {
-    Add(ctx, out, Make(ctx.Cheapest(NoTrump), nt, Phrase::StopperInTheirSuit));
+  if (CallLevel(ntCall) <= 2) Add(ctx, out, Make(ntCall, nt, Phrase::StopperInTheirSuit));
+  // An unbid four-card major first, then support for partner's suit, then the best suit.
+  for (TSuit m : {Spades, Hearts}) {
+    if (theirs[m] || m == own) continue;
+    Requirement r;
+    r.MinLen[m] = 4;
+    Add(ctx, out, Make(ctx.Cheapest(m), r, Phrase::AnswersTheDouble));
   }
   if (own != NoTrump) {
     Requirement raise;
@@ -693,6 +767,16 @@ void AnswerReopening(const Context& ctx, std::vector<Candidate>& out) {
     r.Test = [s, theirs](const HandFacts& h) { return BestUnbid(h, theirs) == s; };
     Add(ctx, out, Make(ctx.Cheapest(s), r, Phrase::AnswersTheDouble));
   }
+}
+
+// The opener after partner's negative double: pass for penalty with their suit well held.
+void AfterNegativeDouble(const Context& ctx, std::vector<Candidate>& out) {
+  const TStrain t = CallStrain(ctx.State.LastBid);
+  if (t == NoTrump || CallLevel(ctx.State.LastBid) > 3) return;
+  Requirement sit;
+  sit.MinLen[t] = 4;
+  sit.Test = [t](const HandFacts& h) { return h.GoodSuit(t) && DefenceHalves(h, t) >= 6; };
+  out.push_back(Make(CallPass, sit, Phrase::PenaltyPass));
 }
 
 // Partner's strong two clubs met interference: a penalty double, a positive suit or no trump, or
@@ -745,11 +829,15 @@ bool ContestedCandidates(const Context& ctx, std::vector<Candidate>& out) {
   } else if (!theirOpening && ctx.Opener == ctx.Partner() && pard.LastTag == Tag::TakeoutDouble &&
              !ctx.OurContract()) {
     AnswerReopening(ctx, out);
+  } else if (!theirOpening && ctx.Opener == ctx.Me && pard.LastTag == Tag::NegativeDouble &&
+             !ctx.OurContract() && ctx.RhoPassed()) {
+    AfterNegativeDouble(ctx, out);
   } else if (!theirOpening && ctx.Opener == ctx.Partner() && !mine.Acted && pard.Bids == 1) {
     if (pard.LastTag == Tag::StrongTwoClubs && !ctx.OurContract()) {
       StrongClubInterfered(ctx, out);
       return true;
     }
+    if (CallStrain(pard.FirstBid) == NoTrump && !ctx.OurContract()) NoTrumpInterfered(ctx, out);
     ResponsesOverInterference(ctx, out);
   } else if (!theirOpening && ctx.Opener == ctx.Me && !ctx.OurContract() && pard.Bids == 0 &&
              pard.LastCall == CallPass) {

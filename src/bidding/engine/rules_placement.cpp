@@ -231,6 +231,13 @@ void PlaceContract(const Context& ctx, std::vector<Candidate>& out) {
       Add(ctx, out, Make(BidCode(level, s), r, Phrase::ToPlay));
     }
   }
+  // With the values and their suits held, no trump when no strain is better.
+  if (pard.Calls > 0 && !(ours && CallLevel(last) >= 3 && CallStrain(last) == NoTrump)) {
+    Requirement nt =
+        Points(forcingToGame ? 0 : GamePoints - pExp, forcingToGame ? SlamPoints - 3 - pExp : 37);
+    nt.Test = [p, theirs](const HandFacts& h) { return StoppersIn(h, theirs, p); };
+    Add(ctx, out, Make(BidCode(3, NoTrump), nt, Phrase::ToPlay));
+  }
   // Game values but no strain yet: a new suit, or a jump in one's own, forces to game.
   if (ours && ctx.LastBidder == ctx.Partner() && !forcingToGame && pard.Bids > 0 &&
       ctx.OpponentsSilent() && ctx.Mine().Bids > 0) {

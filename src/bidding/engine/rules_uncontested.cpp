@@ -168,11 +168,13 @@ void OneSuitResponses(const Context& ctx, TSuit o, std::vector<Candidate>& out) 
   for (int s = o + 1; s < 4; ++s) nt1.MaxLen[s] = 3;
   Add(ctx, out, Make(BidCode(1, NoTrump), nt1, Phrase::None));
   // Nothing else fits a good hand: the least bad description, forcing partner to bid again.
-  for (TSuit other : {Clubs, Diamonds}) {
-    if (other == o) continue;
-    Requirement any = Points(twoLevel, 37);
-    any.MinLen[other] = 3;
-    Add(ctx, out, Make(ctx.Cheapest(other), any, Phrase::NewSuitMayBeShort, Tag::Natural, true));
+  for (int length : {3, 2}) {
+    for (TSuit other : {Clubs, Diamonds}) {
+      if (other == o) continue;
+      Requirement any = Points(twoLevel, 37);
+      any.MinLen[other] = length;
+      Add(ctx, out, Make(ctx.Cheapest(other), any, Phrase::NewSuitMayBeShort, Tag::Natural, true));
+    }
   }
   if (IsMajor(o)) {
     Requirement big = Points(17, 37, ValueKind::WithShortness, o);
@@ -365,16 +367,9 @@ void OpenerRebid(const Context& ctx, TSuit o, TStrain r, std::vector<Candidate>&
     };
     Add(ctx, out, GameForcingCall(jump, req, Phrase::JumpShift, Tag::JumpShift));
   }
-  // A four-card suit that can still be shown at the one level.
-  for (int s = 3; s >= 0; --s) {
-    if (s == o || s == r || CallLevel(ctx.Cheapest(s)) != 1) continue;
-    Requirement req = Points(10, 21);
-    req.MinLen[s] = 4;
-    Add(ctx, out, Make(ctx.Cheapest(s), req, Phrase::NewSuit));
-  }
   const bool weakNoTrump = sys.NoTrumpMax <= 14;
   // Balanced hands outside the no-trump opening: 12-14 (or 15-17 in weak no-trump systems) rebid
-  // 1NT, 18-19 jump to 2NT.
+  // 1NT, 18-19 jump to 2NT (before a four-card suit at the one level, which could be passed).
   const int lowMin = weakNoTrump ? sys.NoTrumpMax + 1 : 11;
   const int lowMax = weakNoTrump ? sys.NoTrumpMax + 3 : sys.NoTrumpMin - 1;
   Requirement ntLow = Points(lowMin, lowMax);
@@ -383,8 +378,17 @@ void OpenerRebid(const Context& ctx, TSuit o, TStrain r, std::vector<Candidate>&
   ntHigh.Balanced = true;
   const TCallCode nt = ctx.Cheapest(NoTrump);
   if (r != NoTrump && nt != CallNone && CallLevel(nt) == 1) {
-    Add(ctx, out, Make(nt, ntLow, Phrase::None));
     Add(ctx, out, Make(BidCode(2, NoTrump), ntHigh, Phrase::Invitational));
+  }
+  // A four-card suit that can still be shown at the one level.
+  for (int s = 3; s >= 0; --s) {
+    if (s == o || s == r || CallLevel(ctx.Cheapest(s)) != 1) continue;
+    Requirement req = Points(10, 18);
+    req.MinLen[s] = 4;
+    Add(ctx, out, Make(ctx.Cheapest(s), req, Phrase::NewSuit));
+  }
+  if (r != NoTrump && nt != CallNone && CallLevel(nt) == 1) {
+    Add(ctx, out, Make(nt, ntLow, Phrase::None));
   }
   Requirement six = Points(10, 15);
   six.MinLen[o] = 6;
