@@ -219,6 +219,25 @@ void PlaceContract(const Context& ctx, std::vector<Candidate>& out) {
     small.Test = slamTest;
     Add(ctx, out, Make(BidCode(6, NoTrump), small, Phrase::ToPlay));
   }
+  // Forced to game opposite a strong hand: support or a long suit is shown below game first, so
+  // that slam can be looked for.
+  if (forcingToGame && ours && ctx.AgreedSuit() < 0) {
+    const int slamFrom = std::max(SlamPoints - 4 - pExp, 0);
+    for (int s : {Spades, Hearts, Diamonds, Clubs}) {
+      const TCallCode c = ctx.Cheapest(static_cast<TStrain>(s));
+      if (c == CallNone || c >= BidCode(GameLevel(s), s) || c >= BidCode(4, NoTrump)) continue;
+      if (p.MinLen[s] >= 3) {
+        Requirement support = Points(slamFrom, 37);
+        support.MinLen[s] = std::max(7 - p.MinLen[s], 3);
+        Add(ctx, out, Make(c, support, Phrase::Support, Tag::Natural, true));
+      } else if (ctx.Mine().Show.MinLen[s] < 4) {
+        Requirement own = Points(slamFrom, 37);
+        own.MinLen[s] = 5;
+        own.Test = [s](const HandFacts& h) { return h.LongestSuit() == s; };
+        Add(ctx, out, Make(c, own, Phrase::NewSuit, Tag::Natural, true));
+      }
+    }
+  }
   // Games. Forced to game, a hand with slam in view bids on below game instead.
   for (int s : order) {
     const int level = GameLevel(s);
