@@ -398,10 +398,11 @@ void DoublerRebid(const Context& ctx, std::vector<Candidate>& out, std::array<bo
       Add(ctx, out, Make(BidCode(4, s), game, Phrase::RaiseToGame));
     }
   }
-  Requirement nt3 = Points(19, 37);
+  const int pExp = ExpectedHcp(pard.Show);
+  Requirement nt3 = Points(std::max(GamePoints - pExp, 16), 37);
   nt3.Test = HoldsAll(theirs);
   Add(ctx, out, Make(BidCode(3, NoTrump), nt3, Phrase::ToPlay));
-  if (CallLevel(ctx.Cheapest(s)) <= 3) {
+  if (ctx.Cheapest(s) < BidCode(IsMajor(s) ? 4 : 5, s)) {
     Requirement invite = Points(16, gameFrom - 1, ValueKind::WithShortness, s);
     invite.MinLen[s] = 4;
     Add(ctx, out, Make(ctx.Cheapest(s), invite, Phrase::InvitationalRaise));

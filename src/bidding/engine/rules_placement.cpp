@@ -298,8 +298,10 @@ void PlaceContract(const Context& ctx, std::vector<Candidate>& out) {
       const int level = s == NoTrump ? 2 : 3;
       if (!IsMajor(s) && s != NoTrump && !(p.MinLen[s] >= 4 && ours)) continue;
       // No trump needs values of its own.
+      // No trump needs values of its own; a minor's game is two tricks further away.
       const int floor = s == NoTrump ? 8 : 0;
-      Requirement r = Points(std::max({23 - pExp, 25 - pMax, floor}), 24 - pExp, valueKind(s),
+      const int top = IsMajor(s) || s == NoTrump ? 24 - pExp : 27 - pExp;
+      Requirement r = Points(std::max({23 - pExp, 25 - pMax, floor}), top, valueKind(s),
                              static_cast<TSuit>(s % 4));
       fitNeed(r, s);
       r.Test = strainTest(s);
