@@ -113,7 +113,7 @@ bool GameValuesPartScore(const Reading& r) {
 bool StrongHandSilent(const Reading& r) {
   if (r.Contract.PassedOut || r.Contract.Doubled != 0 || IsGameBid(r.Contract.Contract))
     return false;
-  // Only where it costs: bidding on in no trump or a fit would have scored more than defending.
+  // Only where it costs: bidding on in no trump or a fit would have gained two IMPs or more.
   const TSide theirs = SideOf(r.Contract.Declarer);
   const TSeat declarer = r.Contract.Declarer;
   // Scores from our side's view (ContractScore gives North-South's).
@@ -134,7 +134,7 @@ bool StrongHandSilent(const Reading& r) {
       const int score = sign * ContractScore(BidCode(level, strain), 0, seat,
                                              IsVulnerable(SideOf(seat), r.A.Vulnerability),
                                              r.A.Table->Tricks[strain][s]);
-      if (score > defending) costs = true;
+      if (ImpsForDifference(score - defending) >= 2) costs = true;
     }
   }
   if (!costs) return false;

@@ -22,7 +22,7 @@ enum class Fault : int {
   MissedSlam,               // 31+ together, a small slam makes, the side stops below it
   GameValuesPartScore,      // 25+ together without a major fit, a game makes, a part score played
   StrongHandSilent,         // 15-21 passes over their bid, they play a part score undoubled, and
-                            // bidding on would have scored more
+                            // bidding on in no trump or a fit would have gained 2 IMPs or more
   SlamWithoutFit,           // Blackwood or a suit slam without an eight-card fit in the strain
   NoTrumpWithoutValues,     // a natural 1NT on 5 or less, 2NT or 3NT on 7 or less, when
                             // partner has not shown 16 or more

@@ -694,6 +694,15 @@ void OpenerReopens(const Context& ctx, std::vector<Candidate>& out) {
     return h.Length[t] <= 1 || h.Hcp >= 15;
   };
   Add(ctx, out, Make(CallDouble, shortness, Phrase::ReopeningDouble, Tag::TakeoutDouble, true));
+  // Extras and an unbid four-card major re-open with three of their suit too.
+  Requirement major = Points(15, 37);
+  major.MaxLen[t] = 3;
+  major.Test = [t, own](const HandFacts& h) {
+    for (TSuit m : {Hearts, Spades})
+      if (m != t && m != own && h.Length[m] >= 4) return true;
+    return false;
+  };
+  Add(ctx, out, Make(CallDouble, major, Phrase::ReopeningDouble, Tag::TakeoutDouble, true));
   Requirement six = Points(level >= 3 ? 15 : 12, 37);
   six.MinLen[own] = 6;
   if (CallLevel(ctx.Cheapest(own)) <= 3) Add(ctx, out, Make(ctx.Cheapest(own), six, Phrase::Rebid));

@@ -360,17 +360,29 @@ void PlaceContract(const Context& ctx, std::vector<Candidate>& out) {
         second.MinLen[first] = 5;
         Add(ctx, out, Make(c, second, Phrase::Competes));
       }
+      // A strong hand's five-card major not yet shown.
+      if (IsMajor(s) && CallLevel(c) <= 2 && ctx.Mine().Show.MinLen[s] < 4) {
+        Requirement major = Points(15, 37);
+        major.MinLen[s] = 5;
+        major.Test = [suit](const HandFacts& h) { return h.LongestSuit() == suit; };
+        Add(ctx, out, Make(c, major, Phrase::Competes));
+      }
     }
     // Part-score competition on a known fit, to the level of the trumps held.
     for (int s : {Spades, Hearts, Diamonds, Clubs}) {
       if (p.MinLen[s] < 3 || theirs[s]) continue;
       const TCallCode c = ctx.Cheapest(static_cast<TStrain>(s));
-      if (c == CallNone || CallLevel(c) > 3) continue;
+      // A minor may compete at the four level, below its game.
+      if (c == CallNone || CallLevel(c) > (IsMajor(s) ? 3 : 4)) continue;
       const int cl = CallLevel(c);
       Requirement r =
           Points(std::max(18 - pExp, 0), 37, ValueKind::WithShortness, static_cast<TSuit>(s));
       r.MinLen[s] = std::max(8 - p.MinLen[s], 0);
-      r.Test = [s, p, cl](const HandFacts& h) { return h.Length[s] + p.MinLen[s] - 6 >= cl; };
+      // A level more with shortness in their suit, and one with a strong hand.
+      r.Test = [s, p, cl, t, bias = ctx.PointBias](const HandFacts& h) {
+        const int extra = (t != NoTrump && h.Length[t] <= 1 ? 1 : 0) + (h.Hcp + bias >= 15 ? 1 : 0);
+        return h.Length[s] + p.MinLen[s] - 6 + extra >= cl;
+      };
       Add(ctx, out, Make(c, r, Phrase::Competes));
     }
   } else if (ours && ctx.LastBidder == ctx.Partner()) {
