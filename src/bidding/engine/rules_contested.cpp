@@ -720,6 +720,17 @@ void OvercallerReopens(const Context& ctx, std::vector<Candidate>& out) {
   const TStrain t = CallStrain(last);
   if (t == NoTrump || CallLevel(last) > 3 || ctx.State.Doubled != 0) return;
   const bool noTrump = CallStrain(ctx.Mine().LastCall) == NoTrump;
+  if (!noTrump) {
+    // A two-suiter shows its second suit first.
+    const TSuit first = CallStrain(ctx.Mine().LastCall);
+    for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
+      if (s == first || s == t || CallLevel(ctx.Cheapest(s)) > 3) continue;
+      Requirement second = Points(11, 37);
+      second.MinLen[s] = 5;
+      second.MinLen[first] = 5;
+      Add(ctx, out, Make(ctx.Cheapest(s), second, Phrase::Natural));
+    }
+  }
   Requirement r = Points(noTrump ? 17 : 15, 37);
   r.MaxLen[t] = noTrump ? 3 : 1;
   Add(ctx, out, Make(CallDouble, r, Phrase::ReopeningDouble, Tag::TakeoutDouble, true));
@@ -828,7 +839,8 @@ bool ContestedCandidates(const Context& ctx, std::vector<Candidate>& out) {
     return true;
   }
   if (!ctx.OurContract()) LeadDirectingDouble(ctx, out);
-  if (theirOpening && pard.Acted && !mine.Acted) {
+  if (theirOpening && pard.Acted &&
+      (!mine.Acted || pard.LastTag == Tag::TakeoutDouble || pard.LastTag == Tag::MultiDouble)) {
     Advances(ctx, out);
   } else if (theirOpening && mine.Bids == 1 && mine.LastTag == Tag::Natural && pard.Bids == 0 &&
              pard.LastCall == CallPass && ctx.RhoPassed() && !ctx.OurContract()) {
