@@ -104,6 +104,38 @@ const MeaningCase kConventions[] = {
 INSTANTIATE_TEST_SUITE_P(Conventions, AuctionMeanings, testing::ValuesIn(kConventions),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The conventions a strong player expects: each artificial call is alerted and named.
+const MeaningCase kStrongPlayerConventions[] = {
+    {"JacobyTwoNoTrump", American, "1S,P,2N",
+     "Jacoby 2NT, game-forcing raise, 4+ spades, 12+, forcing", ConventionId::JacobyTwoNoTrump,
+     true},
+    {"JacobyShortness", American, "1S,P,2N,P,3C", "singleton or void, short in clubs",
+     ConventionId::JacobyReply, true},
+    {"Splinter", American, "1S,P,4C",
+     "splinter, support and a singleton or void, 4+ spades, short in clubs, 11-15, forcing",
+     ConventionId::Splinter, true},
+    {"FourthSuitForcing", American, "1D,P,1H,P,1S,P,2C",
+     "fourth suit, forcing to game, 11+, forcing", ConventionId::FourthSuitForcing, true},
+    {"CueBid", American, "1S,P,3S,P,4C",
+     "cue bid, control in the suit, slam try, 20-21 points, forcing", ConventionId::CueBid, true},
+    {"QueenAsk", American, "1S,P,3S,P,4N,P,5C,P,5D", "asks for the trump queen, forcing",
+     ConventionId::QueenAsk, true},
+    {"QuantitativeIsNotAlerted", American, "1N,P,4N", "invites 6NT, 15-16",
+     ConventionId::Quantitative, false},
+    {"Michaels", American, "1H,2H", "Michaels cue bid, two-suited, 5+ spades, 8+, forcing",
+     ConventionId::Michaels, true},
+    {"UnusualNoTrump", American, "1C,2N",
+     "unusual 2NT, the two lowest unbid suits, 5+ hearts, 5+ diamonds, 8+, forcing",
+     ConventionId::UnusualNoTrump, true},
+    {"LeadDirectingDouble", American, "1N,P,2C,X", "lead-directing, 5+ clubs",
+     ConventionId::LeadDirectingDouble, true},
+    {"DoubleOfTheMulti", Danish, "2D,X", "13-15 balanced, or a strong hand, 13+",
+     ConventionId::MultiDefence, true},
+};
+INSTANTIATE_TEST_SUITE_P(StrongPlayerConventions, AuctionMeanings,
+                         testing::ValuesIn(kStrongPlayerConventions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 const MeaningCase kCompetition[] = {
     {"TakeoutDouble", American, "1H,X", "takeout double, short in hearts, 12+, forcing",
      ConventionId::TakeoutDouble, false},

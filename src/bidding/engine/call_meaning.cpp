@@ -49,7 +49,7 @@ std::string_view PhraseText(Phrase phrase) {
     case Phrase::Splinter:
       return "splinter, support and a singleton or void";
     case Phrase::JacobyTwoNoTrump:
-      return "Jacoby 2NT, support, forcing to game";
+      return "Jacoby 2NT, game-forcing raise";
     case Phrase::Shortness:
       return "singleton or void";
     case Phrase::ExtraValues:
@@ -165,7 +165,7 @@ std::string_view PhraseText(Phrase phrase) {
     case Phrase::UnusualNoTrump:
       return "unusual 2NT, the two lowest unbid suits";
     case Phrase::BalancedOrStrong:
-      return "balanced, or a strong hand";
+      return "13-15 balanced, or a strong hand";
     case Phrase::LeadDirecting:
       return "lead-directing";
     case Phrase::TakeoutDouble:

@@ -89,9 +89,9 @@ void StrongClubDefence(const Context& ctx, std::vector<Candidate>& out) {
 // Over their multi: double balanced 13+ or any strong hand, a major natural, 2NT strong and
 // balanced with both majors held, a minor at the three level natural.
 void MultiDefence(const Context& ctx, std::vector<Candidate>& out) {
-  Requirement bal = Points(13, 15);
-  bal.Balanced = true;
-  Add(ctx, out, Make(CallDouble, bal, Phrase::BalancedOrStrong, Tag::MultiDouble));
+  Requirement values = Points(13, 37);
+  values.Test = [](const HandFacts& h) { return h.Hcp >= 16 || (h.Balanced && h.Hcp <= 15); };
+  Add(ctx, out, Make(CallDouble, values, Phrase::BalancedOrStrong, Tag::MultiDouble));
   Requirement nt = Points(16, 19);
   nt.Balanced = true;
   nt.Test = [](const HandFacts& h) { return h.Stopper(Hearts) && h.Stopper(Spades); };
@@ -102,7 +102,7 @@ void MultiDefence(const Context& ctx, std::vector<Candidate>& out) {
     r.Test = [s](const HandFacts& h) { return h.GoodSuit(s) && h.LongestSuit() == s; };
     Add(ctx, out, Make(ctx.Cheapest(s), r, Phrase::Overcall));
   }
-  Add(ctx, out, Make(CallDouble, Points(16, 37), Phrase::BalancedOrStrong, Tag::MultiDouble));
+
   out.push_back(Make(CallPass, Points(0, 15), Phrase::NoOvercall, Tag::Pass));
 }
 
