@@ -182,15 +182,18 @@ void PlaceContract(const Context& ctx, std::vector<Candidate>& out) {
   const bool ours = ctx.OurContract();
   const TCallCode last = ctx.State.LastBid;
   const bool forcingToGame = ctx.WeAreForcedToGame();
-  // Partner's natural no trump holds the other suits: strains are chosen as opposite a flat hand.
+  // Partner's natural no trump holds the other suits and theirs: strains are chosen as opposite a
+  // flat hand that has their suits stopped.
   Shown flat = p;
+  std::array<bool, 4> unstopped = theirs;
   if (pard.LastTag == Tag::Natural && IsBid(pard.LastCall) &&
       CallStrain(pard.LastCall) == NoTrump) {
     flat.Balanced = true;
+    unstopped.fill(false);
   }
-  auto strainTest = [flat, theirs](int strain) {
-    return [flat, theirs, strain](const HandFacts& h) {
-      return ChosenStrain(h, flat, theirs) == strain;
+  auto strainTest = [flat, unstopped](int strain) {
+    return [flat, unstopped, strain](const HandFacts& h) {
+      return ChosenStrain(h, flat, unstopped) == strain;
     };
   };
   // Shortness is worth ruffs only opposite known support; otherwise a long suit counts length.
@@ -209,8 +212,8 @@ void PlaceContract(const Context& ctx, std::vector<Candidate>& out) {
   SlamCandidates(ctx, out);
   if (pard.Bids > 0) {
     // No trump slams need their suits held, not just no better strain.
-    auto slamTest = [p, theirs](const HandFacts& h) {
-      return ChosenStrain(h, p, theirs) == NoTrump && StoppersIn(h, theirs, p);
+    auto slamTest = [flat, unstopped, p](const HandFacts& h) {
+      return ChosenStrain(h, flat, unstopped) == NoTrump && StoppersIn(h, unstopped, p);
     };
     Requirement grand = Points(GrandSlamPoints - pExp, 37);
     grand.Test = slamTest;
@@ -254,7 +257,7 @@ void PlaceContract(const Context& ctx, std::vector<Candidate>& out) {
   if (pard.Calls > 0 && !(ours && CallLevel(last) >= 3 && CallStrain(last) == NoTrump)) {
     Requirement nt =
         Points(forcingToGame ? 0 : GamePoints - pExp, forcingToGame ? SlamPoints - 3 - pExp : 37);
-    nt.Test = [p, theirs](const HandFacts& h) { return StoppersIn(h, theirs, p); };
+    nt.Test = [p, unstopped](const HandFacts& h) { return StoppersIn(h, unstopped, p); };
     Add(ctx, out, Make(BidCode(3, NoTrump), nt, Phrase::ToPlay));
   }
   // Game values but no strain yet: a new suit, or a jump in one's own, forces to game.
@@ -345,8 +348,17 @@ void PlaceContract(const Context& ctx, std::vector<Candidate>& out) {
     for (int s : {Spades, Hearts, Diamonds, Clubs}) {
       if (theirs[s] || p.MinLen[s] >= 3) continue;
       const TCallCode c = ctx.Cheapest(static_cast<TStrain>(s));
-      if (c == CallNone || CallLevel(c) > 3) continue;
       const auto suit = static_cast<TSuit>(s);
+      // A six-five major two-suiter goes on to game in the long suit.
+      if (c != CallNone && CallLevel(c) == 4 && IsMajor(s)) {
+        Requirement shape = Points(15, 37);
+        shape.MinLen[s] = 6;
+        shape.Test = [suit](const HandFacts& h) {
+          return h.LongestSuit() == suit && h.SecondLength() >= 5;
+        };
+        Add(ctx, out, Make(c, shape, Phrase::Competes));
+      }
+      if (c == CallNone || CallLevel(c) > 3) continue;
       Requirement six = Points(CallLevel(c) <= 2 ? 14 : 15, 37);
       six.MinLen[s] = 6;
       six.Test = [suit](const HandFacts& h) {
