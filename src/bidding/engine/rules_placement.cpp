@@ -253,16 +253,9 @@ void PlaceContract(const Context& ctx, std::vector<Candidate>& out) {
       Add(ctx, out, Make(BidCode(level, s), r, Phrase::ToPlay));
     }
   }
-  // With the values and their suits held, no trump when no strain is better.
-  if (pard.Calls > 0 && !(ours && CallLevel(last) >= 3 && CallStrain(last) == NoTrump)) {
-    Requirement nt =
-        Points(forcingToGame ? 0 : GamePoints - pExp, forcingToGame ? SlamPoints - 3 - pExp : 37);
-    nt.Test = [p, unstopped](const HandFacts& h) { return StoppersIn(h, unstopped, p); };
-    Add(ctx, out, Make(BidCode(3, NoTrump), nt, Phrase::ToPlay));
-  }
   // Game values but no strain yet: a new suit, or a jump in one's own, forces to game.
   if (ours && ctx.LastBidder == ctx.Partner() && !forcingToGame && pard.Bids > 0 &&
-      ctx.OpponentsSilent() && ctx.Mine().Bids > 0) {
+      ctx.RhoPassed() && ctx.Mine().Bids > 0) {
     std::array<bool, 4> ourSuits{};
     for (const SeatRecord* r : {&ctx.Mine(), &pard}) {
       for (int u = 0; u < 4; ++u) ourSuits[u] = ourSuits[u] || r->Show.MinLen[u] >= 4;
@@ -294,6 +287,13 @@ void PlaceContract(const Context& ctx, std::vector<Candidate>& out) {
       forcing.GameForcing = true;
       if (c != CallNone && c + 5 < BidCode(4, NoTrump)) Add(ctx, out, forcing);
     }
+  }
+  // With the values and their suits held, no trump when no strain is better.
+  if (pard.Calls > 0 && !(ours && CallLevel(last) >= 3 && CallStrain(last) == NoTrump)) {
+    Requirement nt =
+        Points(forcingToGame ? 0 : GamePoints - pExp, forcingToGame ? SlamPoints - 3 - pExp : 37);
+    nt.Test = [p, unstopped](const HandFacts& h) { return StoppersIn(h, unstopped, p); };
+    Add(ctx, out, Make(BidCode(3, NoTrump), nt, Phrase::ToPlay));
   }
   // Invitations while partner's range still decides; a minor is raised to the three level.
   if (pMax - pMin >= 3 && pard.Bids > 0 && !forcingToGame) {
