@@ -166,6 +166,18 @@ void OpeningCandidates(const Context& ctx, std::vector<Candidate>& out);
 bool UncontestedCandidates(const Context& ctx, std::vector<Candidate>& out);
 bool ConventionReplies(const Context& ctx, std::vector<Candidate>& out);
 bool ContestedCandidates(const Context& ctx, std::vector<Candidate>& out);
+// The defending side (rules_defence.cpp): a double of the artificial bid just made, to direct the
+// lead; overcalls over their opening; advancing partner's overcall or double; the takeout
+// doubler's rebid; the overcaller's re-opening when partner has passed.
+void LeadDirectingDouble(const Context& ctx, std::vector<Candidate>& out);
+void Overcalls(const Context& ctx, std::vector<Candidate>& out);
+void Advances(const Context& ctx, std::vector<Candidate>& out);
+void DoublerRebid(const Context& ctx, std::vector<Candidate>& out, std::array<bool, 4> theirs);
+void OvercallerReopens(const Context& ctx, std::vector<Candidate>& out);
+// The unbid suit a hand would name (a major counts a card more), or -1.
+int BestUnbid(const HandFacts& h, const std::array<bool, 4>& theirs);
+// Every suit marked in `theirs` stopped in the hand.
+std::function<bool(const HandFacts&)> HoldsAll(const std::array<bool, 4>& theirs);
 void PlacementCandidates(const Context& ctx, std::vector<Candidate>& out);
 // The opener's second bid after partner's natural response (r: its strain, NoTrump for 1NT).
 void OpenerRebid(const Context& ctx, TSuit o, TStrain r, std::vector<Candidate>& out);
