@@ -160,7 +160,9 @@ bool ShownByCall(const std::vector<Candidate>& offered, TCallCode call, Requirem
 // Whether a rule other than the general placement offers the call.
 bool OfferedBySpecificRule(const std::vector<Candidate>& offered, TCallCode call);
 
-// The candidates for ctx.Me, best first. Uncontested and contested rules live in two files.
+// The candidates for ctx.Me, best first. The rules live in one file per part of the auction:
+// openings and responses, conventional replies, slams, the defending side, the opening side in
+// competition, and the placement of the contract.
 std::vector<Candidate> Candidates(const Context& ctx);
 void OpeningCandidates(const Context& ctx, std::vector<Candidate>& out);
 bool UncontestedCandidates(const Context& ctx, std::vector<Candidate>& out);
