@@ -508,6 +508,8 @@ BidDecision ChooseCall(const std::array<RankMask, 4>& hand, TSeat dealer,
   std::vector<std::pair<int, const Candidate*>> near;
   for (const Candidate& c : offered) {
     if (c.Fallback || c.Call == decision.Call || !ctx.Legal(c.Call)) continue;
+    // As for the call itself, a call with a rule of its own is offered by that rule.
+    if (c.Generic && rules::OfferedBySpecificRule(offered, c.Call)) continue;
     const int miss = rules::Shortfall(facts, c.Need, style.PointBias);
     if (miss > 2) continue;
     const bool seen = std::any_of(near.begin(), near.end(),
