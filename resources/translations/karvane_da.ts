@@ -140,32 +140,8 @@
         <translation>valg af udgang</translation>
     </message>
     <message>
-        <source>Blackwood, asks for aces</source>
-        <translation>Blackwood, spørger efter esser</translation>
-    </message>
-    <message>
-        <source>0 or 4 aces</source>
-        <translation>0 eller 4 esser</translation>
-    </message>
-    <message>
-        <source>1 ace</source>
-        <translation>1 es</translation>
-    </message>
-    <message>
-        <source>2 aces</source>
-        <translation>2 esser</translation>
-    </message>
-    <message>
-        <source>3 aces</source>
-        <translation>3 esser</translation>
-    </message>
-    <message>
         <source>small slam</source>
         <translation>lilleslem</translation>
-    </message>
-    <message>
-        <source>two aces missing</source>
-        <translation>to esser mangler</translation>
     </message>
     <message>
         <source>positive</source>
@@ -316,14 +292,6 @@
         <translation>svar på 2UT</translation>
     </message>
     <message>
-        <source>Blackwood</source>
-        <translation>Blackwood</translation>
-    </message>
-    <message>
-        <source>answer to Blackwood</source>
-        <translation>svar på Blackwood</translation>
-    </message>
-    <message>
         <source>penalty double</source>
         <translation>strafdobling</translation>
     </message>
@@ -404,6 +372,206 @@
         <source>forcing</source>
         <extracomment>Partner must bid again.</extracomment>
         <translation>krav</translation>
+    </message>
+    <message>
+        <source>jump shift, forcing to game</source>
+        <translation>springmelding i ny farve, krav til udgang</translation>
+    </message>
+    <message>
+        <source>splinter, support and a singleton or void</source>
+        <translation>splinter, støtte og singleton eller renonce</translation>
+    </message>
+    <message>
+        <source>Jacoby 2NT, game-forcing raise</source>
+        <translation>Jacoby 2UT, udgangskravsstøtte</translation>
+    </message>
+    <message>
+        <source>singleton or void</source>
+        <translation>singleton eller renonce</translation>
+    </message>
+    <message>
+        <source>extra values</source>
+        <translation>ekstra styrke</translation>
+    </message>
+    <message>
+        <source>no shortness</source>
+        <translation>ingen korthed</translation>
+    </message>
+    <message>
+        <source>accepts the invitation</source>
+        <translation>accepterer invitationen</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>støtte</translation>
+    </message>
+    <message>
+        <source>fourth suit, forcing to game</source>
+        <translation>fjerde farve, krav til udgang</translation>
+    </message>
+    <message>
+        <source>stopper in the suit</source>
+        <translation>hold i farven</translation>
+    </message>
+    <message>
+        <source>key-card Blackwood, asks for aces and the trump king</source>
+        <translation>esspørgsmål (key-card Blackwood), spørger efter esser og trumfkongen</translation>
+    </message>
+    <message>
+        <source>0 or 3 key cards</source>
+        <translation>0 eller 3 nøglekort</translation>
+    </message>
+    <message>
+        <source>1 or 4 key cards</source>
+        <translation>1 eller 4 nøglekort</translation>
+    </message>
+    <message>
+        <source>2 key cards without the trump queen</source>
+        <translation>2 nøglekort uden trumfdamen</translation>
+    </message>
+    <message>
+        <source>2 key cards with the trump queen</source>
+        <translation>2 nøglekort med trumfdamen</translation>
+    </message>
+    <message>
+        <source>asks for the trump queen</source>
+        <translation>spørger efter trumfdamen</translation>
+    </message>
+    <message>
+        <source>without the trump queen</source>
+        <translation>uden trumfdamen</translation>
+    </message>
+    <message>
+        <source>with the trump queen</source>
+        <translation>med trumfdamen</translation>
+    </message>
+    <message>
+        <source>asks for kings</source>
+        <translation>spørger efter konger</translation>
+    </message>
+    <message>
+        <source>no king</source>
+        <translation>ingen konge</translation>
+    </message>
+    <message>
+        <source>1 king</source>
+        <translation>1 konge</translation>
+    </message>
+    <message>
+        <source>2 kings</source>
+        <translation>2 konger</translation>
+    </message>
+    <message>
+        <source>3 kings</source>
+        <translation>3 konger</translation>
+    </message>
+    <message>
+        <source>grand slam</source>
+        <translation>storeslem</translation>
+    </message>
+    <message>
+        <source>two key cards missing</source>
+        <translation>to nøglekort mangler</translation>
+    </message>
+    <message>
+        <source>cue bid, control in the suit, slam try</source>
+        <translation>cuebid, kontrol i farven, slemforsøg</translation>
+    </message>
+    <message>
+        <source>sign-off</source>
+        <translation>afslutning</translation>
+    </message>
+    <message>
+        <source>Michaels cue bid, two-suited</source>
+        <translation>Michaels cuebid, tofarvet</translation>
+    </message>
+    <message>
+        <source>unusual 2NT, the two lowest unbid suits</source>
+        <translation>unusual 2UT, de to laveste umeldte farver</translation>
+    </message>
+    <message>
+        <source>13-15 balanced, or a strong hand</source>
+        <translation>13-15 balanceret, eller en stærk hånd</translation>
+    </message>
+    <message>
+        <source>lead-directing</source>
+        <translation>udspilsdirigerende</translation>
+    </message>
+    <message>
+        <source>re-opening double</source>
+        <translation>genåbningsdobling</translation>
+    </message>
+    <message>
+        <source>prefers this suit</source>
+        <translation>foretrækker denne farve</translation>
+    </message>
+    <message>
+        <source>cue bid, a good raise</source>
+        <translation>cuebid, god støtte</translation>
+    </message>
+    <message>
+        <source>cue bid, a good raise or a strong hand</source>
+        <translation>cuebid, god støtte eller en stærk hånd</translation>
+    </message>
+    <message>
+        <source>Jacoby 2NT</source>
+        <translation>Jacoby 2UT</translation>
+    </message>
+    <message>
+        <source>answer to Jacoby 2NT</source>
+        <translation>svar på Jacoby 2UT</translation>
+    </message>
+    <message>
+        <source>splinter</source>
+        <translation>splinter</translation>
+    </message>
+    <message>
+        <source>fourth suit forcing</source>
+        <translation>fjerde farve krav</translation>
+    </message>
+    <message>
+        <source>key-card Blackwood</source>
+        <translation>key-card Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to key-card Blackwood</source>
+        <translation>svar på key-card Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to the queen ask</source>
+        <translation>svar på spørgsmålet om trumfdamen</translation>
+    </message>
+    <message>
+        <source>answer to the king ask</source>
+        <translation>svar på kongespørgsmålet</translation>
+    </message>
+    <message>
+        <source>cue bid</source>
+        <translation>cuebid</translation>
+    </message>
+    <message>
+        <source>quantitative 4NT</source>
+        <translation>kvantitativ 4UT</translation>
+    </message>
+    <message>
+        <source>cue bid of their suit</source>
+        <translation>cuebid i deres farve</translation>
+    </message>
+    <message>
+        <source>Michaels cue bid</source>
+        <translation>Michaels cuebid</translation>
+    </message>
+    <message>
+        <source>unusual 2NT</source>
+        <translation>unusual 2UT</translation>
+    </message>
+    <message>
+        <source>lead-directing double</source>
+        <translation>udspilsdirigerende dobling</translation>
+    </message>
+    <message>
+        <source>double of the multi</source>
+        <translation>dobling af multi</translation>
     </message>
 </context>
 <context>

@@ -140,32 +140,8 @@
         <translation>Wahl der Partie</translation>
     </message>
     <message>
-        <source>Blackwood, asks for aces</source>
-        <translation>Blackwood, fragt nach Assen</translation>
-    </message>
-    <message>
-        <source>0 or 4 aces</source>
-        <translation>0 oder 4 Asse</translation>
-    </message>
-    <message>
-        <source>1 ace</source>
-        <translation>1 Ass</translation>
-    </message>
-    <message>
-        <source>2 aces</source>
-        <translation>2 Asse</translation>
-    </message>
-    <message>
-        <source>3 aces</source>
-        <translation>3 Asse</translation>
-    </message>
-    <message>
         <source>small slam</source>
         <translation>Kleinschlemm</translation>
-    </message>
-    <message>
-        <source>two aces missing</source>
-        <translation>zwei Asse fehlen</translation>
     </message>
     <message>
         <source>positive</source>
@@ -316,14 +292,6 @@
         <translation>Antwort auf 2SA</translation>
     </message>
     <message>
-        <source>Blackwood</source>
-        <translation>Blackwood</translation>
-    </message>
-    <message>
-        <source>answer to Blackwood</source>
-        <translation>Antwort auf Blackwood</translation>
-    </message>
-    <message>
         <source>penalty double</source>
         <translation>Strafkontra</translation>
     </message>
@@ -404,6 +372,206 @@
         <source>forcing</source>
         <extracomment>Partner must bid again.</extracomment>
         <translation>forcierend</translation>
+    </message>
+    <message>
+        <source>jump shift, forcing to game</source>
+        <translation>Sprung in neue Farbe, partieforcierend</translation>
+    </message>
+    <message>
+        <source>splinter, support and a singleton or void</source>
+        <translation>Splinter, Anschluss und Single oder Chicane</translation>
+    </message>
+    <message>
+        <source>Jacoby 2NT, game-forcing raise</source>
+        <translation>Jacoby 2SA, partieforcierende Hebung</translation>
+    </message>
+    <message>
+        <source>singleton or void</source>
+        <translation>Single oder Chicane</translation>
+    </message>
+    <message>
+        <source>extra values</source>
+        <translation>Extrawerte</translation>
+    </message>
+    <message>
+        <source>no shortness</source>
+        <translation>keine Kürze</translation>
+    </message>
+    <message>
+        <source>accepts the invitation</source>
+        <translation>nimmt die Einladung an</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>fourth suit, forcing to game</source>
+        <translation>vierte Farbe, partieforcierend</translation>
+    </message>
+    <message>
+        <source>stopper in the suit</source>
+        <translation>Stopper in der Farbe</translation>
+    </message>
+    <message>
+        <source>key-card Blackwood, asks for aces and the trump king</source>
+        <translation>Key-Card-Blackwood, fragt nach Assen und Trumpfkönig</translation>
+    </message>
+    <message>
+        <source>0 or 3 key cards</source>
+        <translation>0 oder 3 Schlüsselkarten</translation>
+    </message>
+    <message>
+        <source>1 or 4 key cards</source>
+        <translation>1 oder 4 Schlüsselkarten</translation>
+    </message>
+    <message>
+        <source>2 key cards without the trump queen</source>
+        <translation>2 Schlüsselkarten ohne Trumpfdame</translation>
+    </message>
+    <message>
+        <source>2 key cards with the trump queen</source>
+        <translation>2 Schlüsselkarten mit Trumpfdame</translation>
+    </message>
+    <message>
+        <source>asks for the trump queen</source>
+        <translation>fragt nach der Trumpfdame</translation>
+    </message>
+    <message>
+        <source>without the trump queen</source>
+        <translation>ohne Trumpfdame</translation>
+    </message>
+    <message>
+        <source>with the trump queen</source>
+        <translation>mit Trumpfdame</translation>
+    </message>
+    <message>
+        <source>asks for kings</source>
+        <translation>fragt nach Königen</translation>
+    </message>
+    <message>
+        <source>no king</source>
+        <translation>kein König</translation>
+    </message>
+    <message>
+        <source>1 king</source>
+        <translation>1 König</translation>
+    </message>
+    <message>
+        <source>2 kings</source>
+        <translation>2 Könige</translation>
+    </message>
+    <message>
+        <source>3 kings</source>
+        <translation>3 Könige</translation>
+    </message>
+    <message>
+        <source>grand slam</source>
+        <translation>Großschlemm</translation>
+    </message>
+    <message>
+        <source>two key cards missing</source>
+        <translation>zwei Schlüsselkarten fehlen</translation>
+    </message>
+    <message>
+        <source>cue bid, control in the suit, slam try</source>
+        <translation>Cue-Bid, Kontrolle in der Farbe, Schlemmversuch</translation>
+    </message>
+    <message>
+        <source>sign-off</source>
+        <translation>Abschluss</translation>
+    </message>
+    <message>
+        <source>Michaels cue bid, two-suited</source>
+        <translation>Michaels-Cue-Bid, Zweifärber</translation>
+    </message>
+    <message>
+        <source>unusual 2NT, the two lowest unbid suits</source>
+        <translation>unusual 2SA, die zwei tiefsten ungereizten Farben</translation>
+    </message>
+    <message>
+        <source>13-15 balanced, or a strong hand</source>
+        <translation>13-15 ausgeglichen, oder eine starke Hand</translation>
+    </message>
+    <message>
+        <source>lead-directing</source>
+        <translation>ausspielleitend</translation>
+    </message>
+    <message>
+        <source>re-opening double</source>
+        <translation>Wiedereröffnungskontra</translation>
+    </message>
+    <message>
+        <source>prefers this suit</source>
+        <translation>bevorzugt diese Farbe</translation>
+    </message>
+    <message>
+        <source>cue bid, a good raise</source>
+        <translation>Cue-Bid, gute Hebung</translation>
+    </message>
+    <message>
+        <source>cue bid, a good raise or a strong hand</source>
+        <translation>Cue-Bid, gute Hebung oder starke Hand</translation>
+    </message>
+    <message>
+        <source>Jacoby 2NT</source>
+        <translation>Jacoby 2SA</translation>
+    </message>
+    <message>
+        <source>answer to Jacoby 2NT</source>
+        <translation>Antwort auf Jacoby 2SA</translation>
+    </message>
+    <message>
+        <source>splinter</source>
+        <translation>Splinter</translation>
+    </message>
+    <message>
+        <source>fourth suit forcing</source>
+        <translation>vierte Farbe forcierend</translation>
+    </message>
+    <message>
+        <source>key-card Blackwood</source>
+        <translation>Key-Card-Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to key-card Blackwood</source>
+        <translation>Antwort auf Key-Card-Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to the queen ask</source>
+        <translation>Antwort auf die Damenfrage</translation>
+    </message>
+    <message>
+        <source>answer to the king ask</source>
+        <translation>Antwort auf die Königsfrage</translation>
+    </message>
+    <message>
+        <source>cue bid</source>
+        <translation>Cue-Bid</translation>
+    </message>
+    <message>
+        <source>quantitative 4NT</source>
+        <translation>quantitatives 4SA</translation>
+    </message>
+    <message>
+        <source>cue bid of their suit</source>
+        <translation>Cue-Bid in ihrer Farbe</translation>
+    </message>
+    <message>
+        <source>Michaels cue bid</source>
+        <translation>Michaels-Cue-Bid</translation>
+    </message>
+    <message>
+        <source>unusual 2NT</source>
+        <translation>unusual 2SA</translation>
+    </message>
+    <message>
+        <source>lead-directing double</source>
+        <translation>ausspielleitendes Kontra</translation>
+    </message>
+    <message>
+        <source>double of the multi</source>
+        <translation>Kontra gegen Multi</translation>
     </message>
 </context>
 <context>

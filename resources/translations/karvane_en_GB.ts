@@ -140,32 +140,8 @@
         <translation>choice of games</translation>
     </message>
     <message>
-        <source>Blackwood, asks for aces</source>
-        <translation>Blackwood, asks for aces</translation>
-    </message>
-    <message>
-        <source>0 or 4 aces</source>
-        <translation>0 or 4 aces</translation>
-    </message>
-    <message>
-        <source>1 ace</source>
-        <translation>1 ace</translation>
-    </message>
-    <message>
-        <source>2 aces</source>
-        <translation>2 aces</translation>
-    </message>
-    <message>
-        <source>3 aces</source>
-        <translation>3 aces</translation>
-    </message>
-    <message>
         <source>small slam</source>
         <translation>small slam</translation>
-    </message>
-    <message>
-        <source>two aces missing</source>
-        <translation>two aces missing</translation>
     </message>
     <message>
         <source>positive</source>
@@ -316,14 +292,6 @@
         <translation>answer to 2NT</translation>
     </message>
     <message>
-        <source>Blackwood</source>
-        <translation>Blackwood</translation>
-    </message>
-    <message>
-        <source>answer to Blackwood</source>
-        <translation>answer to Blackwood</translation>
-    </message>
-    <message>
         <source>penalty double</source>
         <translation>penalty double</translation>
     </message>
@@ -404,6 +372,206 @@
         <source>forcing</source>
         <extracomment>Partner must bid again.</extracomment>
         <translation>forcing</translation>
+    </message>
+    <message>
+        <source>jump shift, forcing to game</source>
+        <translation>jump shift, forcing to game</translation>
+    </message>
+    <message>
+        <source>splinter, support and a singleton or void</source>
+        <translation>splinter, support and a singleton or void</translation>
+    </message>
+    <message>
+        <source>Jacoby 2NT, game-forcing raise</source>
+        <translation>Jacoby 2NT, game-forcing raise</translation>
+    </message>
+    <message>
+        <source>singleton or void</source>
+        <translation>singleton or void</translation>
+    </message>
+    <message>
+        <source>extra values</source>
+        <translation>extra values</translation>
+    </message>
+    <message>
+        <source>no shortness</source>
+        <translation>no shortness</translation>
+    </message>
+    <message>
+        <source>accepts the invitation</source>
+        <translation>accepts the invitation</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>support</translation>
+    </message>
+    <message>
+        <source>fourth suit, forcing to game</source>
+        <translation>fourth suit, forcing to game</translation>
+    </message>
+    <message>
+        <source>stopper in the suit</source>
+        <translation>stopper in the suit</translation>
+    </message>
+    <message>
+        <source>key-card Blackwood, asks for aces and the trump king</source>
+        <translation>key-card Blackwood, asks for aces and the trump king</translation>
+    </message>
+    <message>
+        <source>0 or 3 key cards</source>
+        <translation>0 or 3 key cards</translation>
+    </message>
+    <message>
+        <source>1 or 4 key cards</source>
+        <translation>1 or 4 key cards</translation>
+    </message>
+    <message>
+        <source>2 key cards without the trump queen</source>
+        <translation>2 key cards without the trump queen</translation>
+    </message>
+    <message>
+        <source>2 key cards with the trump queen</source>
+        <translation>2 key cards with the trump queen</translation>
+    </message>
+    <message>
+        <source>asks for the trump queen</source>
+        <translation>asks for the trump queen</translation>
+    </message>
+    <message>
+        <source>without the trump queen</source>
+        <translation>without the trump queen</translation>
+    </message>
+    <message>
+        <source>with the trump queen</source>
+        <translation>with the trump queen</translation>
+    </message>
+    <message>
+        <source>asks for kings</source>
+        <translation>asks for kings</translation>
+    </message>
+    <message>
+        <source>no king</source>
+        <translation>no king</translation>
+    </message>
+    <message>
+        <source>1 king</source>
+        <translation>1 king</translation>
+    </message>
+    <message>
+        <source>2 kings</source>
+        <translation>2 kings</translation>
+    </message>
+    <message>
+        <source>3 kings</source>
+        <translation>3 kings</translation>
+    </message>
+    <message>
+        <source>grand slam</source>
+        <translation>grand slam</translation>
+    </message>
+    <message>
+        <source>two key cards missing</source>
+        <translation>two key cards missing</translation>
+    </message>
+    <message>
+        <source>cue bid, control in the suit, slam try</source>
+        <translation>cue bid, control in the suit, slam try</translation>
+    </message>
+    <message>
+        <source>sign-off</source>
+        <translation>sign-off</translation>
+    </message>
+    <message>
+        <source>Michaels cue bid, two-suited</source>
+        <translation>Michaels cue bid, two-suited</translation>
+    </message>
+    <message>
+        <source>unusual 2NT, the two lowest unbid suits</source>
+        <translation>unusual 2NT, the two lowest unbid suits</translation>
+    </message>
+    <message>
+        <source>13-15 balanced, or a strong hand</source>
+        <translation>13-15 balanced, or a strong hand</translation>
+    </message>
+    <message>
+        <source>lead-directing</source>
+        <translation>lead-directing</translation>
+    </message>
+    <message>
+        <source>re-opening double</source>
+        <translation>re-opening double</translation>
+    </message>
+    <message>
+        <source>prefers this suit</source>
+        <translation>prefers this suit</translation>
+    </message>
+    <message>
+        <source>cue bid, a good raise</source>
+        <translation>cue bid, a good raise</translation>
+    </message>
+    <message>
+        <source>cue bid, a good raise or a strong hand</source>
+        <translation>cue bid, a good raise or a strong hand</translation>
+    </message>
+    <message>
+        <source>Jacoby 2NT</source>
+        <translation>Jacoby 2NT</translation>
+    </message>
+    <message>
+        <source>answer to Jacoby 2NT</source>
+        <translation>answer to Jacoby 2NT</translation>
+    </message>
+    <message>
+        <source>splinter</source>
+        <translation>splinter</translation>
+    </message>
+    <message>
+        <source>fourth suit forcing</source>
+        <translation>fourth suit forcing</translation>
+    </message>
+    <message>
+        <source>key-card Blackwood</source>
+        <translation>key-card Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to key-card Blackwood</source>
+        <translation>answer to key-card Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to the queen ask</source>
+        <translation>answer to the queen ask</translation>
+    </message>
+    <message>
+        <source>answer to the king ask</source>
+        <translation>answer to the king ask</translation>
+    </message>
+    <message>
+        <source>cue bid</source>
+        <translation>cue bid</translation>
+    </message>
+    <message>
+        <source>quantitative 4NT</source>
+        <translation>quantitative 4NT</translation>
+    </message>
+    <message>
+        <source>cue bid of their suit</source>
+        <translation>cue bid of their suit</translation>
+    </message>
+    <message>
+        <source>Michaels cue bid</source>
+        <translation>Michaels cue bid</translation>
+    </message>
+    <message>
+        <source>unusual 2NT</source>
+        <translation>unusual 2NT</translation>
+    </message>
+    <message>
+        <source>lead-directing double</source>
+        <translation>lead-directing double</translation>
+    </message>
+    <message>
+        <source>double of the multi</source>
+        <translation>double of the multi</translation>
     </message>
 </context>
 <context>

@@ -140,32 +140,8 @@
         <translation>choix de manche</translation>
     </message>
     <message>
-        <source>Blackwood, asks for aces</source>
-        <translation>Blackwood, demande les as</translation>
-    </message>
-    <message>
-        <source>0 or 4 aces</source>
-        <translation>0 ou 4 as</translation>
-    </message>
-    <message>
-        <source>1 ace</source>
-        <translation>1 as</translation>
-    </message>
-    <message>
-        <source>2 aces</source>
-        <translation>2 as</translation>
-    </message>
-    <message>
-        <source>3 aces</source>
-        <translation>3 as</translation>
-    </message>
-    <message>
         <source>small slam</source>
         <translation>petit chelem</translation>
-    </message>
-    <message>
-        <source>two aces missing</source>
-        <translation>il manque deux as</translation>
     </message>
     <message>
         <source>positive</source>
@@ -316,14 +292,6 @@
         <translation>réponse à 2SA</translation>
     </message>
     <message>
-        <source>Blackwood</source>
-        <translation>Blackwood</translation>
-    </message>
-    <message>
-        <source>answer to Blackwood</source>
-        <translation>réponse au Blackwood</translation>
-    </message>
-    <message>
         <source>penalty double</source>
         <translation>contre punitif</translation>
     </message>
@@ -404,6 +372,206 @@
         <source>forcing</source>
         <extracomment>Partner must bid again.</extracomment>
         <translation>forcing</translation>
+    </message>
+    <message>
+        <source>jump shift, forcing to game</source>
+        <translation>saut dans une nouvelle couleur, forcing de manche</translation>
+    </message>
+    <message>
+        <source>splinter, support and a singleton or void</source>
+        <translation>splinter, soutien et singleton ou chicane</translation>
+    </message>
+    <message>
+        <source>Jacoby 2NT, game-forcing raise</source>
+        <translation>Jacoby 2SA, soutien forcing de manche</translation>
+    </message>
+    <message>
+        <source>singleton or void</source>
+        <translation>singleton ou chicane</translation>
+    </message>
+    <message>
+        <source>extra values</source>
+        <translation>valeurs supplémentaires</translation>
+    </message>
+    <message>
+        <source>no shortness</source>
+        <translation>pas de courte</translation>
+    </message>
+    <message>
+        <source>accepts the invitation</source>
+        <translation>accepte l&apos;invitation</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>soutien</translation>
+    </message>
+    <message>
+        <source>fourth suit, forcing to game</source>
+        <translation>quatrième couleur forcing de manche</translation>
+    </message>
+    <message>
+        <source>stopper in the suit</source>
+        <translation>arrêt dans la couleur</translation>
+    </message>
+    <message>
+        <source>key-card Blackwood, asks for aces and the trump king</source>
+        <translation>Blackwood aux clés, demande les as et le roi d&apos;atout</translation>
+    </message>
+    <message>
+        <source>0 or 3 key cards</source>
+        <translation>0 ou 3 clés</translation>
+    </message>
+    <message>
+        <source>1 or 4 key cards</source>
+        <translation>1 ou 4 clés</translation>
+    </message>
+    <message>
+        <source>2 key cards without the trump queen</source>
+        <translation>2 clés sans la dame d&apos;atout</translation>
+    </message>
+    <message>
+        <source>2 key cards with the trump queen</source>
+        <translation>2 clés avec la dame d&apos;atout</translation>
+    </message>
+    <message>
+        <source>asks for the trump queen</source>
+        <translation>demande la dame d&apos;atout</translation>
+    </message>
+    <message>
+        <source>without the trump queen</source>
+        <translation>sans la dame d&apos;atout</translation>
+    </message>
+    <message>
+        <source>with the trump queen</source>
+        <translation>avec la dame d&apos;atout</translation>
+    </message>
+    <message>
+        <source>asks for kings</source>
+        <translation>demande les rois</translation>
+    </message>
+    <message>
+        <source>no king</source>
+        <translation>pas de roi</translation>
+    </message>
+    <message>
+        <source>1 king</source>
+        <translation>1 roi</translation>
+    </message>
+    <message>
+        <source>2 kings</source>
+        <translation>2 rois</translation>
+    </message>
+    <message>
+        <source>3 kings</source>
+        <translation>3 rois</translation>
+    </message>
+    <message>
+        <source>grand slam</source>
+        <translation>grand chelem</translation>
+    </message>
+    <message>
+        <source>two key cards missing</source>
+        <translation>deux clés manquent</translation>
+    </message>
+    <message>
+        <source>cue bid, control in the suit, slam try</source>
+        <translation>cue-bid, contrôle dans la couleur, essai de chelem</translation>
+    </message>
+    <message>
+        <source>sign-off</source>
+        <translation>conclusion</translation>
+    </message>
+    <message>
+        <source>Michaels cue bid, two-suited</source>
+        <translation>cue-bid Michaels, bicolore</translation>
+    </message>
+    <message>
+        <source>unusual 2NT, the two lowest unbid suits</source>
+        <translation>2SA unusual, les deux couleurs non nommées les plus basses</translation>
+    </message>
+    <message>
+        <source>13-15 balanced, or a strong hand</source>
+        <translation>13-15 régulier, ou une main forte</translation>
+    </message>
+    <message>
+        <source>lead-directing</source>
+        <translation>demande d&apos;entame</translation>
+    </message>
+    <message>
+        <source>re-opening double</source>
+        <translation>contre de réveil</translation>
+    </message>
+    <message>
+        <source>prefers this suit</source>
+        <translation>préfère cette couleur</translation>
+    </message>
+    <message>
+        <source>cue bid, a good raise</source>
+        <translation>cue-bid, bon soutien</translation>
+    </message>
+    <message>
+        <source>cue bid, a good raise or a strong hand</source>
+        <translation>cue-bid, bon soutien ou main forte</translation>
+    </message>
+    <message>
+        <source>Jacoby 2NT</source>
+        <translation>Jacoby 2SA</translation>
+    </message>
+    <message>
+        <source>answer to Jacoby 2NT</source>
+        <translation>réponse au Jacoby 2SA</translation>
+    </message>
+    <message>
+        <source>splinter</source>
+        <translation>splinter</translation>
+    </message>
+    <message>
+        <source>fourth suit forcing</source>
+        <translation>quatrième couleur forcing</translation>
+    </message>
+    <message>
+        <source>key-card Blackwood</source>
+        <translation>Blackwood aux clés</translation>
+    </message>
+    <message>
+        <source>answer to key-card Blackwood</source>
+        <translation>réponse au Blackwood aux clés</translation>
+    </message>
+    <message>
+        <source>answer to the queen ask</source>
+        <translation>réponse à la demande de dame</translation>
+    </message>
+    <message>
+        <source>answer to the king ask</source>
+        <translation>réponse à la demande de rois</translation>
+    </message>
+    <message>
+        <source>cue bid</source>
+        <translation>cue-bid</translation>
+    </message>
+    <message>
+        <source>quantitative 4NT</source>
+        <translation>4SA quantitatif</translation>
+    </message>
+    <message>
+        <source>cue bid of their suit</source>
+        <translation>cue-bid dans leur couleur</translation>
+    </message>
+    <message>
+        <source>Michaels cue bid</source>
+        <translation>cue-bid Michaels</translation>
+    </message>
+    <message>
+        <source>unusual 2NT</source>
+        <translation>2SA unusual</translation>
+    </message>
+    <message>
+        <source>lead-directing double</source>
+        <translation>contre d&apos;entame</translation>
+    </message>
+    <message>
+        <source>double of the multi</source>
+        <translation>contre du multi</translation>
     </message>
 </context>
 <context>

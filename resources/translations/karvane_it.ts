@@ -140,32 +140,8 @@
         <translation>scelta della manche</translation>
     </message>
     <message>
-        <source>Blackwood, asks for aces</source>
-        <translation>Blackwood, chiede gli assi</translation>
-    </message>
-    <message>
-        <source>0 or 4 aces</source>
-        <translation>0 o 4 assi</translation>
-    </message>
-    <message>
-        <source>1 ace</source>
-        <translation>1 asso</translation>
-    </message>
-    <message>
-        <source>2 aces</source>
-        <translation>2 assi</translation>
-    </message>
-    <message>
-        <source>3 aces</source>
-        <translation>3 assi</translation>
-    </message>
-    <message>
         <source>small slam</source>
         <translation>piccolo slam</translation>
-    </message>
-    <message>
-        <source>two aces missing</source>
-        <translation>mancano due assi</translation>
     </message>
     <message>
         <source>positive</source>
@@ -316,14 +292,6 @@
         <translation>risposta a 2SA</translation>
     </message>
     <message>
-        <source>Blackwood</source>
-        <translation>Blackwood</translation>
-    </message>
-    <message>
-        <source>answer to Blackwood</source>
-        <translation>risposta alla Blackwood</translation>
-    </message>
-    <message>
         <source>penalty double</source>
         <translation>contro punitivo</translation>
     </message>
@@ -404,6 +372,206 @@
         <source>forcing</source>
         <extracomment>Partner must bid again.</extracomment>
         <translation>forzante</translation>
+    </message>
+    <message>
+        <source>jump shift, forcing to game</source>
+        <translation>salto in nuovo colore, forzante a manche</translation>
+    </message>
+    <message>
+        <source>splinter, support and a singleton or void</source>
+        <translation>splinter, appoggio e singolo o vuoto</translation>
+    </message>
+    <message>
+        <source>Jacoby 2NT, game-forcing raise</source>
+        <translation>Jacoby 2SA, appoggio forzante a manche</translation>
+    </message>
+    <message>
+        <source>singleton or void</source>
+        <translation>singolo o vuoto</translation>
+    </message>
+    <message>
+        <source>extra values</source>
+        <translation>valori extra</translation>
+    </message>
+    <message>
+        <source>no shortness</source>
+        <translation>nessuna corta</translation>
+    </message>
+    <message>
+        <source>accepts the invitation</source>
+        <translation>accetta l&apos;invito</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>appoggio</translation>
+    </message>
+    <message>
+        <source>fourth suit, forcing to game</source>
+        <translation>quarto colore, forzante a manche</translation>
+    </message>
+    <message>
+        <source>stopper in the suit</source>
+        <translation>fermo nel colore</translation>
+    </message>
+    <message>
+        <source>key-card Blackwood, asks for aces and the trump king</source>
+        <translation>Blackwood a 5 carte chiave, chiede assi e re di atout</translation>
+    </message>
+    <message>
+        <source>0 or 3 key cards</source>
+        <translation>0 o 3 carte chiave</translation>
+    </message>
+    <message>
+        <source>1 or 4 key cards</source>
+        <translation>1 o 4 carte chiave</translation>
+    </message>
+    <message>
+        <source>2 key cards without the trump queen</source>
+        <translation>2 carte chiave senza la donna di atout</translation>
+    </message>
+    <message>
+        <source>2 key cards with the trump queen</source>
+        <translation>2 carte chiave con la donna di atout</translation>
+    </message>
+    <message>
+        <source>asks for the trump queen</source>
+        <translation>chiede la donna di atout</translation>
+    </message>
+    <message>
+        <source>without the trump queen</source>
+        <translation>senza la donna di atout</translation>
+    </message>
+    <message>
+        <source>with the trump queen</source>
+        <translation>con la donna di atout</translation>
+    </message>
+    <message>
+        <source>asks for kings</source>
+        <translation>chiede i re</translation>
+    </message>
+    <message>
+        <source>no king</source>
+        <translation>nessun re</translation>
+    </message>
+    <message>
+        <source>1 king</source>
+        <translation>1 re</translation>
+    </message>
+    <message>
+        <source>2 kings</source>
+        <translation>2 re</translation>
+    </message>
+    <message>
+        <source>3 kings</source>
+        <translation>3 re</translation>
+    </message>
+    <message>
+        <source>grand slam</source>
+        <translation>grande slam</translation>
+    </message>
+    <message>
+        <source>two key cards missing</source>
+        <translation>mancano due carte chiave</translation>
+    </message>
+    <message>
+        <source>cue bid, control in the suit, slam try</source>
+        <translation>cue bid, controllo nel colore, tentativo di slam</translation>
+    </message>
+    <message>
+        <source>sign-off</source>
+        <translation>chiusura</translation>
+    </message>
+    <message>
+        <source>Michaels cue bid, two-suited</source>
+        <translation>cue bid Michaels, bicolore</translation>
+    </message>
+    <message>
+        <source>unusual 2NT, the two lowest unbid suits</source>
+        <translation>2SA unusual, i due colori più bassi non licitati</translation>
+    </message>
+    <message>
+        <source>13-15 balanced, or a strong hand</source>
+        <translation>13-15 bilanciata, o una mano forte</translation>
+    </message>
+    <message>
+        <source>lead-directing</source>
+        <translation>direttivo d&apos;attacco</translation>
+    </message>
+    <message>
+        <source>re-opening double</source>
+        <translation>contro di riapertura</translation>
+    </message>
+    <message>
+        <source>prefers this suit</source>
+        <translation>preferisce questo colore</translation>
+    </message>
+    <message>
+        <source>cue bid, a good raise</source>
+        <translation>cue bid, buon appoggio</translation>
+    </message>
+    <message>
+        <source>cue bid, a good raise or a strong hand</source>
+        <translation>cue bid, buon appoggio o mano forte</translation>
+    </message>
+    <message>
+        <source>Jacoby 2NT</source>
+        <translation>Jacoby 2SA</translation>
+    </message>
+    <message>
+        <source>answer to Jacoby 2NT</source>
+        <translation>risposta al Jacoby 2SA</translation>
+    </message>
+    <message>
+        <source>splinter</source>
+        <translation>splinter</translation>
+    </message>
+    <message>
+        <source>fourth suit forcing</source>
+        <translation>quarto colore forzante</translation>
+    </message>
+    <message>
+        <source>key-card Blackwood</source>
+        <translation>Blackwood a 5 carte chiave</translation>
+    </message>
+    <message>
+        <source>answer to key-card Blackwood</source>
+        <translation>risposta al Blackwood a 5 carte chiave</translation>
+    </message>
+    <message>
+        <source>answer to the queen ask</source>
+        <translation>risposta alla richiesta della donna</translation>
+    </message>
+    <message>
+        <source>answer to the king ask</source>
+        <translation>risposta alla richiesta dei re</translation>
+    </message>
+    <message>
+        <source>cue bid</source>
+        <translation>cue bid</translation>
+    </message>
+    <message>
+        <source>quantitative 4NT</source>
+        <translation>4SA quantitativo</translation>
+    </message>
+    <message>
+        <source>cue bid of their suit</source>
+        <translation>cue bid nel loro colore</translation>
+    </message>
+    <message>
+        <source>Michaels cue bid</source>
+        <translation>cue bid Michaels</translation>
+    </message>
+    <message>
+        <source>unusual 2NT</source>
+        <translation>2SA unusual</translation>
+    </message>
+    <message>
+        <source>lead-directing double</source>
+        <translation>contro direttivo d&apos;attacco</translation>
+    </message>
+    <message>
+        <source>double of the multi</source>
+        <translation>contro sul multi</translation>
     </message>
 </context>
 <context>

@@ -140,32 +140,8 @@
         <translation>valg av utgang</translation>
     </message>
     <message>
-        <source>Blackwood, asks for aces</source>
-        <translation>Blackwood, spør etter ess</translation>
-    </message>
-    <message>
-        <source>0 or 4 aces</source>
-        <translation>0 eller 4 ess</translation>
-    </message>
-    <message>
-        <source>1 ace</source>
-        <translation>1 ess</translation>
-    </message>
-    <message>
-        <source>2 aces</source>
-        <translation>2 ess</translation>
-    </message>
-    <message>
-        <source>3 aces</source>
-        <translation>3 ess</translation>
-    </message>
-    <message>
         <source>small slam</source>
         <translation>lilleslem</translation>
-    </message>
-    <message>
-        <source>two aces missing</source>
-        <translation>to ess mangler</translation>
     </message>
     <message>
         <source>positive</source>
@@ -316,14 +292,6 @@
         <translation>svar på 2NT</translation>
     </message>
     <message>
-        <source>Blackwood</source>
-        <translation>Blackwood</translation>
-    </message>
-    <message>
-        <source>answer to Blackwood</source>
-        <translation>svar på Blackwood</translation>
-    </message>
-    <message>
         <source>penalty double</source>
         <translation>straffedobling</translation>
     </message>
@@ -404,6 +372,206 @@
         <source>forcing</source>
         <extracomment>Partner must bid again.</extracomment>
         <translation>krav</translation>
+    </message>
+    <message>
+        <source>jump shift, forcing to game</source>
+        <translation>hoppmelding i ny farge, krav til utgang</translation>
+    </message>
+    <message>
+        <source>splinter, support and a singleton or void</source>
+        <translation>splinter, støtte og singleton eller renons</translation>
+    </message>
+    <message>
+        <source>Jacoby 2NT, game-forcing raise</source>
+        <translation>Jacoby 2NT, utgangskravsstøtte</translation>
+    </message>
+    <message>
+        <source>singleton or void</source>
+        <translation>singleton eller renons</translation>
+    </message>
+    <message>
+        <source>extra values</source>
+        <translation>ekstra styrke</translation>
+    </message>
+    <message>
+        <source>no shortness</source>
+        <translation>ingen korthet</translation>
+    </message>
+    <message>
+        <source>accepts the invitation</source>
+        <translation>aksepterer invitten</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>støtte</translation>
+    </message>
+    <message>
+        <source>fourth suit, forcing to game</source>
+        <translation>fjerde farge, krav til utgang</translation>
+    </message>
+    <message>
+        <source>stopper in the suit</source>
+        <translation>stopper i fargen</translation>
+    </message>
+    <message>
+        <source>key-card Blackwood, asks for aces and the trump king</source>
+        <translation>key-card Blackwood, spør etter ess og trumfkongen</translation>
+    </message>
+    <message>
+        <source>0 or 3 key cards</source>
+        <translation>0 eller 3 nøkkelkort</translation>
+    </message>
+    <message>
+        <source>1 or 4 key cards</source>
+        <translation>1 eller 4 nøkkelkort</translation>
+    </message>
+    <message>
+        <source>2 key cards without the trump queen</source>
+        <translation>2 nøkkelkort uten trumfdamen</translation>
+    </message>
+    <message>
+        <source>2 key cards with the trump queen</source>
+        <translation>2 nøkkelkort med trumfdamen</translation>
+    </message>
+    <message>
+        <source>asks for the trump queen</source>
+        <translation>spør etter trumfdamen</translation>
+    </message>
+    <message>
+        <source>without the trump queen</source>
+        <translation>uten trumfdamen</translation>
+    </message>
+    <message>
+        <source>with the trump queen</source>
+        <translation>med trumfdamen</translation>
+    </message>
+    <message>
+        <source>asks for kings</source>
+        <translation>spør etter konger</translation>
+    </message>
+    <message>
+        <source>no king</source>
+        <translation>ingen konge</translation>
+    </message>
+    <message>
+        <source>1 king</source>
+        <translation>1 konge</translation>
+    </message>
+    <message>
+        <source>2 kings</source>
+        <translation>2 konger</translation>
+    </message>
+    <message>
+        <source>3 kings</source>
+        <translation>3 konger</translation>
+    </message>
+    <message>
+        <source>grand slam</source>
+        <translation>storeslem</translation>
+    </message>
+    <message>
+        <source>two key cards missing</source>
+        <translation>to nøkkelkort mangler</translation>
+    </message>
+    <message>
+        <source>cue bid, control in the suit, slam try</source>
+        <translation>cuebid, kontroll i fargen, slemforsøk</translation>
+    </message>
+    <message>
+        <source>sign-off</source>
+        <translation>avslutning</translation>
+    </message>
+    <message>
+        <source>Michaels cue bid, two-suited</source>
+        <translation>Michaels cuebid, tofarget</translation>
+    </message>
+    <message>
+        <source>unusual 2NT, the two lowest unbid suits</source>
+        <translation>unusual 2NT, de to laveste umeldte fargene</translation>
+    </message>
+    <message>
+        <source>13-15 balanced, or a strong hand</source>
+        <translation>13-15 balansert, eller en sterk hånd</translation>
+    </message>
+    <message>
+        <source>lead-directing</source>
+        <translation>utspillsdirigerende</translation>
+    </message>
+    <message>
+        <source>re-opening double</source>
+        <translation>gjenåpningsdobling</translation>
+    </message>
+    <message>
+        <source>prefers this suit</source>
+        <translation>foretrekker denne fargen</translation>
+    </message>
+    <message>
+        <source>cue bid, a good raise</source>
+        <translation>cuebid, god støtte</translation>
+    </message>
+    <message>
+        <source>cue bid, a good raise or a strong hand</source>
+        <translation>cuebid, god støtte eller en sterk hånd</translation>
+    </message>
+    <message>
+        <source>Jacoby 2NT</source>
+        <translation>Jacoby 2NT</translation>
+    </message>
+    <message>
+        <source>answer to Jacoby 2NT</source>
+        <translation>svar på Jacoby 2NT</translation>
+    </message>
+    <message>
+        <source>splinter</source>
+        <translation>splinter</translation>
+    </message>
+    <message>
+        <source>fourth suit forcing</source>
+        <translation>fjerde farge krav</translation>
+    </message>
+    <message>
+        <source>key-card Blackwood</source>
+        <translation>key-card Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to key-card Blackwood</source>
+        <translation>svar på key-card Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to the queen ask</source>
+        <translation>svar på spørsmålet om trumfdamen</translation>
+    </message>
+    <message>
+        <source>answer to the king ask</source>
+        <translation>svar på kongespørsmålet</translation>
+    </message>
+    <message>
+        <source>cue bid</source>
+        <translation>cuebid</translation>
+    </message>
+    <message>
+        <source>quantitative 4NT</source>
+        <translation>kvantitativ 4NT</translation>
+    </message>
+    <message>
+        <source>cue bid of their suit</source>
+        <translation>cuebid i deres farge</translation>
+    </message>
+    <message>
+        <source>Michaels cue bid</source>
+        <translation>Michaels cuebid</translation>
+    </message>
+    <message>
+        <source>unusual 2NT</source>
+        <translation>unusual 2NT</translation>
+    </message>
+    <message>
+        <source>lead-directing double</source>
+        <translation>utspillsdirigerende dobling</translation>
+    </message>
+    <message>
+        <source>double of the multi</source>
+        <translation>dobling av multi</translation>
     </message>
 </context>
 <context>

@@ -140,32 +140,8 @@
         <translation>val av utgång</translation>
     </message>
     <message>
-        <source>Blackwood, asks for aces</source>
-        <translation>Blackwood, frågar efter ess</translation>
-    </message>
-    <message>
-        <source>0 or 4 aces</source>
-        <translation>0 eller 4 ess</translation>
-    </message>
-    <message>
-        <source>1 ace</source>
-        <translation>1 ess</translation>
-    </message>
-    <message>
-        <source>2 aces</source>
-        <translation>2 ess</translation>
-    </message>
-    <message>
-        <source>3 aces</source>
-        <translation>3 ess</translation>
-    </message>
-    <message>
         <source>small slam</source>
         <translation>lillslam</translation>
-    </message>
-    <message>
-        <source>two aces missing</source>
-        <translation>två ess saknas</translation>
     </message>
     <message>
         <source>positive</source>
@@ -316,14 +292,6 @@
         <translation>svar på 2NT</translation>
     </message>
     <message>
-        <source>Blackwood</source>
-        <translation>Blackwood</translation>
-    </message>
-    <message>
-        <source>answer to Blackwood</source>
-        <translation>svar på Blackwood</translation>
-    </message>
-    <message>
         <source>penalty double</source>
         <translation>straffdubbelt</translation>
     </message>
@@ -404,6 +372,206 @@
         <source>forcing</source>
         <extracomment>Partner must bid again.</extracomment>
         <translation>krav</translation>
+    </message>
+    <message>
+        <source>jump shift, forcing to game</source>
+        <translation>hoppbud i ny färg, utgångskrav</translation>
+    </message>
+    <message>
+        <source>splinter, support and a singleton or void</source>
+        <translation>splinter, stöd och singel eller renons</translation>
+    </message>
+    <message>
+        <source>Jacoby 2NT, game-forcing raise</source>
+        <translation>Jacoby 2NT, utgångskravsstöd</translation>
+    </message>
+    <message>
+        <source>singleton or void</source>
+        <translation>singel eller renons</translation>
+    </message>
+    <message>
+        <source>extra values</source>
+        <translation>extra styrka</translation>
+    </message>
+    <message>
+        <source>no shortness</source>
+        <translation>ingen korthet</translation>
+    </message>
+    <message>
+        <source>accepts the invitation</source>
+        <translation>accepterar inviten</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>stöd</translation>
+    </message>
+    <message>
+        <source>fourth suit, forcing to game</source>
+        <translation>fjärde färg, utgångskrav</translation>
+    </message>
+    <message>
+        <source>stopper in the suit</source>
+        <translation>stopp i färgen</translation>
+    </message>
+    <message>
+        <source>key-card Blackwood, asks for aces and the trump king</source>
+        <translation>key-card Blackwood, frågar efter ess och trumfkungen</translation>
+    </message>
+    <message>
+        <source>0 or 3 key cards</source>
+        <translation>0 eller 3 nyckelkort</translation>
+    </message>
+    <message>
+        <source>1 or 4 key cards</source>
+        <translation>1 eller 4 nyckelkort</translation>
+    </message>
+    <message>
+        <source>2 key cards without the trump queen</source>
+        <translation>2 nyckelkort utan trumfdamen</translation>
+    </message>
+    <message>
+        <source>2 key cards with the trump queen</source>
+        <translation>2 nyckelkort med trumfdamen</translation>
+    </message>
+    <message>
+        <source>asks for the trump queen</source>
+        <translation>frågar efter trumfdamen</translation>
+    </message>
+    <message>
+        <source>without the trump queen</source>
+        <translation>utan trumfdamen</translation>
+    </message>
+    <message>
+        <source>with the trump queen</source>
+        <translation>med trumfdamen</translation>
+    </message>
+    <message>
+        <source>asks for kings</source>
+        <translation>frågar efter kungar</translation>
+    </message>
+    <message>
+        <source>no king</source>
+        <translation>ingen kung</translation>
+    </message>
+    <message>
+        <source>1 king</source>
+        <translation>1 kung</translation>
+    </message>
+    <message>
+        <source>2 kings</source>
+        <translation>2 kungar</translation>
+    </message>
+    <message>
+        <source>3 kings</source>
+        <translation>3 kungar</translation>
+    </message>
+    <message>
+        <source>grand slam</source>
+        <translation>storslam</translation>
+    </message>
+    <message>
+        <source>two key cards missing</source>
+        <translation>två nyckelkort saknas</translation>
+    </message>
+    <message>
+        <source>cue bid, control in the suit, slam try</source>
+        <translation>cuebid, kontroll i färgen, slamförsök</translation>
+    </message>
+    <message>
+        <source>sign-off</source>
+        <translation>avslut</translation>
+    </message>
+    <message>
+        <source>Michaels cue bid, two-suited</source>
+        <translation>Michaels cuebid, tvåfärgshand</translation>
+    </message>
+    <message>
+        <source>unusual 2NT, the two lowest unbid suits</source>
+        <translation>unusual 2NT, de två lägsta objudna färgerna</translation>
+    </message>
+    <message>
+        <source>13-15 balanced, or a strong hand</source>
+        <translation>13-15 balanserad, eller en stark hand</translation>
+    </message>
+    <message>
+        <source>lead-directing</source>
+        <translation>utspelsdirigerande</translation>
+    </message>
+    <message>
+        <source>re-opening double</source>
+        <translation>återöppningsdubbling</translation>
+    </message>
+    <message>
+        <source>prefers this suit</source>
+        <translation>föredrar denna färg</translation>
+    </message>
+    <message>
+        <source>cue bid, a good raise</source>
+        <translation>cuebid, bra höjning</translation>
+    </message>
+    <message>
+        <source>cue bid, a good raise or a strong hand</source>
+        <translation>cuebid, bra höjning eller en stark hand</translation>
+    </message>
+    <message>
+        <source>Jacoby 2NT</source>
+        <translation>Jacoby 2NT</translation>
+    </message>
+    <message>
+        <source>answer to Jacoby 2NT</source>
+        <translation>svar på Jacoby 2NT</translation>
+    </message>
+    <message>
+        <source>splinter</source>
+        <translation>splinter</translation>
+    </message>
+    <message>
+        <source>fourth suit forcing</source>
+        <translation>fjärde färg krav</translation>
+    </message>
+    <message>
+        <source>key-card Blackwood</source>
+        <translation>key-card Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to key-card Blackwood</source>
+        <translation>svar på key-card Blackwood</translation>
+    </message>
+    <message>
+        <source>answer to the queen ask</source>
+        <translation>svar på frågan om trumfdamen</translation>
+    </message>
+    <message>
+        <source>answer to the king ask</source>
+        <translation>svar på kungfrågan</translation>
+    </message>
+    <message>
+        <source>cue bid</source>
+        <translation>cuebid</translation>
+    </message>
+    <message>
+        <source>quantitative 4NT</source>
+        <translation>kvantitativ 4NT</translation>
+    </message>
+    <message>
+        <source>cue bid of their suit</source>
+        <translation>cuebid i deras färg</translation>
+    </message>
+    <message>
+        <source>Michaels cue bid</source>
+        <translation>Michaels cuebid</translation>
+    </message>
+    <message>
+        <source>unusual 2NT</source>
+        <translation>unusual 2NT</translation>
+    </message>
+    <message>
+        <source>lead-directing double</source>
+        <translation>utspelsdirigerande dubbling</translation>
+    </message>
+    <message>
+        <source>double of the multi</source>
+        <translation>dubbling av multi</translation>
     </message>
 </context>
 <context>
