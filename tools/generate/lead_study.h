@@ -28,10 +28,10 @@ struct LeadStudyOptions {
   // Rounds: every problem first gets FirstDeals deals; while the leads stored from the even- and
   // the odd-numbered deals overlap less than SettledOverlap, it gets MoreDeals more, up to
   // MaxDeals.
-  int FirstDeals = 12;
-  int MoreDeals = 12;
-  int MaxDeals = 48;
-  int SettledOverlap = 80;  // percent of the weight
+  int FirstDeals = 8;
+  int MoreDeals = 8;
+  int MaxDeals = 24;
+  int SettledOverlap = 75;  // percent of the weight
   int Threads = 2;
   LeadBlend Blend;
 };

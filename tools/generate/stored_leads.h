@@ -45,7 +45,7 @@ struct CardAverage {
 // conventional one (the ace rather than low, low rather than the king) is considered only when
 // it does better on average, with OffbeatShare of the suit's appeal.
 struct LeadBlend {
-  double Sharpness = 3.0;
+  double Sharpness = 2.0;
   double OffbeatShare = 0.25;
 };
 

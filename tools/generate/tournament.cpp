@@ -197,8 +197,9 @@ std::vector<StoredAuction> StoredAuctions(const BoardPlan& plan, BidSystem syste
     const ContractResult contract = FinalContract(auctions[a], plan.Dealer);
     line.HasLead = !contract.PassedOut;
     // An alternative too long for its line even with a single lead entry is left out.
-    if (a > 0 && LineText(line.Text, {{MakeCard(14, Spades), 100}}).size() > MaxLineLength)
-      continue;
+    const std::string shortest =
+        line.HasLead ? LineText(line.Text, {{MakeCard(14, Spades), 100}}) : line.Text + " Leads: ";
+    if (a > 0 && shortest.size() > MaxLineLength) continue;
     if (line.HasLead)
       line.Problem =
           MakeLeadProblem(plan.Deal, plan.Dealer, plan.Vulnerability, auctions[a], system);
@@ -316,8 +317,8 @@ TournamentFiles MakeTournament(std::uint64_t seed, int threads, const ProgressRe
     }
   }
   if (progress)
-    progress({"lead problems", "problems", static_cast<long long>(problems.size()),
-              static_cast<long long>(problems.size())});
+    progress({"lead problems", "distinct, from " + std::to_string(leadLines) + " stored auctions",
+              static_cast<long long>(problems.size()), static_cast<long long>(problems.size())});
 
   LeadStudyOptions options = leadOptions ? *leadOptions : LeadStudyOptions{};
   if (!leadOptions) options.Seed = seed;
