@@ -137,7 +137,9 @@ const ExpectedCall kResponses[] = {
     {"SimpleRaiseFiveCardMajor", Am, "K83.Q92.J8742.62", North, "1S,P", "2S"},
     {"FourCardMajorNeedsFourForRaise", Eng, "K83.Q92.J8742.62", North, "1S,P", "1N"},
     {"LimitRaise", Am, "K832.Q92.A8742.2", North, "1S,P", "3S"},
-    {"GameRaise", Am, "K832.AQ2.A8742.2", North, "1S,P", "4S"},
+    {"Splinter", Am, "K832.AQ2.A8742.2", North, "1S,P", "4C"},
+    {"JacobyTwoNoTrump", Am, "K832.AQ2.A874.Q2", North, "1S,P", "2N"},
+    {"GameRaiseWithoutJacoby", Eng, "K832.AQ2.A874.92", North, "1S,P", "4S"},
     {"OneOverOne", Am, "K832.Q92.J874.62", North, "1C,P", "1S"},
     {"TwoOverOne", Am, "83.Q92.AJ87.KQ62", North, "1S,P", "2D"},
     {"TooWeak", Am, "832.Q92.8742.J62", North, "1S,P", "P"},
@@ -153,7 +155,8 @@ const ExpectedCall kResponses[] = {
     {"StaymanReplyHearts", Am, "AQ2.KJ73.Q98.K64", North, "1N,P,2C,P", "2H"},
     {"StaymanReplyNone", Am, "AQ2.KJ7.Q983.K64", North, "1N,P,2C,P", "2D"},
     {"TransferCompleted", Am, "AQ2.K7.Q9873.K64", North, "1N,P,2D,P", "2H"},
-    {"BlackwoodReplyTwoAces", Am, "AQ2.K7.Q9873.A64", North, "1S,P,3S,P,4N,P", "5H"},
+    // Two key cards (the spade and club aces) and the trump queen.
+    {"KeyCardReplyWithQueen", Am, "AQ2.K7.Q9873.A64", North, "1S,P,3S,P,4N,P", "5S"},
 };
 INSTANTIATE_TEST_SUITE_P(Responses, SensibleCalls, testing::ValuesIn(kResponses),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -182,8 +185,9 @@ const ExpectedCall kCompetition[] = {
     {"RaiseOverInterference", Am, "Q84.K92.J872.962", North, "1S,2D", "2S"},
     {"RedoubleWithValues", Am, "Q84.K92.AJ72.Q62", North, "1S,X", "XX"},
     {"PenaltyDoubleOfHighContract", Am, "AK4.AQ92.J87.962", North, "1D,P,1S,4H,P,P", "X"},
-    // Eleven tricks need more than opening values opposite an overcall; invite instead.
-    {"MinorOvercallRaisedBelowGame", Am, "AT.AK63.T98.J543", North, "1C,1D,P", "3D"},
+    // Eleven tricks need more than opening values opposite an overcall: a good raise bids their
+    // suit and lets the overcaller judge.
+    {"GoodRaiseOfAMinorOvercall", Am, "AT.AK63.T98.J543", North, "1C,1D,P", "2C"},
     // Their raised suit at the three level: compete, neither a jump to four nor a light double.
     {"CompeteOverTheirRaise", Am, "A72.83.AJ73.T975", North, "1C,1D,3C", "3D"},
     // A double of a three-level pre-empt promises more, so a fair hand with a major bids game.
@@ -193,6 +197,67 @@ const ExpectedCall kCompetition[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Competition, SensibleCalls, testing::ValuesIn(kCompetition),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Slam bidding: key-card Blackwood only with a trump suit, its answers (1430 in Std American,
+// 0314 elsewhere), the queen ask, the sign-off with two key cards missing, cue bids and the
+// quantitative 4NT.
+const ExpectedCall kSlams[] = {
+    {"KeyCardAskWithAFit", Am, "AKQ92.K3.AQ2.K74", North, "1S,P,3S,P", "4N"},
+    {"CueBidSlamTry", Am, "AKQ92.A3.K72.K74", North, "1S,P,3S,P", "4H"},
+    {"CueBidDeclinedWithAMinimum", Am, "Q843.K72.A82.QJ3", North, "1S,P,3S,P,4C,P", "4S"},
+    {"CueBidAcceptedWithExtras", Am, "Q843.KQ7.A82.Q32", North, "1S,P,3S,P,4C,P", "4N"},
+    {"OneKeyCardFourteenThirty", Am, "KJ54.Q93.KJ82.Q3", North, "1S,P,3S,P,4N,P", "5C"},
+    {"OneKeyCardThirtyFourteen", Eng, "KJ54.Q93.KJ82.Q3", North, "1S,P,3S,P,4N,P", "5D"},
+    {"QueenShown", Am, "QJ54.Q93.KJ82.A3", North, "1S,P,3S,P,4N,P,5C,P,5D,P", "5N"},
+    {"QueenDenied", Am, "J854.Q93.KJ82.A3", North, "1S,P,3S,P,4N,P,5C,P,5D,P", "5S"},
+    {"TwoKeyCardsMissingStopsInFive", Am, "AKQ92.K3.Q72.K74", North, "1S,P,3S,P,4N,P,5C,P", "5S"},
+    {"QuantitativeAcceptedWithAMaximum", Am, "AQ2.KJ3.KQ92.K64", North, "1N,P,4N,P", "6N"},
+    {"QuantitativeDeclinedWithAMinimum", Am, "AQ2.KJ3.Q982.K64", North, "1N,P,4N,P", "P"},
+};
+INSTANTIATE_TEST_SUITE_P(Slams, SensibleCalls, testing::ValuesIn(kSlams),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Forcing bids for game values without a fit, Jacoby's answers, and a bid for every hand.
+const ExpectedCall kConstructive[] = {
+    {"JacobyShowsShortness", Am, "AQ932.K3.AJ862.4", North, "1S,P,2N,P", "3C"},
+    {"OpenerJumpShift", Am, "AKT97.J.A97.AKQT", North, "1S,P,1N,P", "3C"},
+    {"FourthSuitForcing", Am, "K3.AQ852.Q4.8642", North, "1D,P,1H,P,1S,P", "2C"},
+    {"NoFourthSuitWithTheirStopper", Am, "K3.AQ852.Q4.K862", North, "1D,P,1H,P,1S,P", "3N"},
+    {"TenPointsBidAtTheTwoLevelEnglish", Eng, "72.A83.KQ982.J62", North, "1S,P", "2D"},
+
+    {"TwentyTwoWithAFiveCardSuitOpensAcol", Acol, "AKQ95.AK7.AQ42.2", North, "", "1S"},
+    {"StaymanAnswerNotPassedInAMisfit", Am, "KJ54.Q93.J82.Q63", North, "1N,P,2C,P,2D,P", "2N"},
+    {"AskAnsweredWithTheMinorMisfit", Dan, "K92.AKJ5.AQJ82.4", North, "2S,P,2N,P,3C,P", "4S"},
+};
+INSTANTIATE_TEST_SUITE_P(Constructive, SensibleCalls, testing::ValuesIn(kConstructive),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two-suited overcalls, lead-directing doubles, the defences to the multi and to a strong two
+// clubs, re-opening, and the sound penalty double.
+const ExpectedCall kDefence[] = {
+    {"MichaelsBothMajors", Am, "KQJ95.AJ873.72.3", North, "1C", "2C"},
+    {"MichaelsOtherMajorAndAMinor", Am, "KQJ95.3.72.QJ873", North, "1H", "2H"},
+    {"UnusualNoTrump", Am, "3.72.KQJ95.QJ873", North, "1S", "2N"},
+    {"LeadDirectingDoubleOfStayman", Am, "83.742.A62.KQJ95", North, "1N,P,2C", "X"},
+    {"DoubleOfTheMultiBalanced", Dan, "AQ2.KJ3.Q982.K64", North, "2D", "X"},
+    {"MinorsOverStrongTwoClubs", Am, "3.72.KQJ95.QJ873", North, "2C", "2N"},
+    {"ClubsOverStrongTwoClubs", Am, "83.742.A62.KQJ95", North, "2C", "X"},
+    {"OpenerReopensShortInTheirSuit", Am, "AQ932.KJ83.AQ2.4", North, "1S,2C,P,P", "X"},
+    {"NoTrumpOpenerReopensWithAMaximum", Am, "AK32.K8.K32.KJ43", North, "1N,2H,P,P", "X"},
+    {"FiveCardMajorBeforeANegativeDouble", Am, "85.KQJ85.742.K62", North, "1C,1D", "1H"},
+    {"ValuesOverTheirOvercallOfNoTrump", Am, "KJ54.92.A983.Q63", North, "1N,2H", "X"},
+    {"NoPenaltyDoubleOfAGameOnAWeakHand", Am, "Q84.92.J8762.962", North, "1D,P,1S,4H,P,P", "P"},
+};
+INSTANTIATE_TEST_SUITE_P(Defence, SensibleCalls, testing::ValuesIn(kDefence),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// 1H-2D; 2S with a singleton spade: no key-card ask in partner's suit, where the side holds seven.
+TEST(BiddingEngine, NoKeyCardAskWithoutAFit) {
+  const BidDecision d = ChooseCall(HoldingFromText("6.A6.KQJ853.Q632"), North, 0,
+                                   Calls("1H,P,2D,P,2S,P"), BidSystem::StdAmerican);
+  EXPECT_NE(d.Call, TextToCall("4N"));
+  EXPECT_NE(d.Meaning.Convention, ConventionId::KeyCardBlackwood);
+}
 
 TEST(BiddingEngine, AlternativesCarryReasons) {
   // 11 points and a good five-card suit: opening and passing are both sensible.

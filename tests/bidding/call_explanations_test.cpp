@@ -95,11 +95,45 @@ const MeaningCase kConventions[] = {
      ConventionId::TransferCompletion, false},
     {"TwoNoTrumpAsk", American, "2S,P,2N", "asks about the opening, 16+, forcing",
      ConventionId::TwoNoTrumpAsk, true},
-    {"Blackwood", American, "1S,P,3S,P,4N",
-     "Blackwood, asks for aces, 5+ spades, 23+ points, forcing", ConventionId::Blackwood, true},
-    {"AceReply", American, "1S,P,3S,P,4N,P,5H", "2 aces", ConventionId::AceReply, true},
+    {"KeyCardBlackwood", American, "1S,P,3S,P,4N",
+     "key-card Blackwood, asks for aces and the trump king, 22+ points, forcing",
+     ConventionId::KeyCardBlackwood, true},
+    {"KeyCardReply", American, "1S,P,3S,P,4N,P,5H", "2 key cards without the trump queen",
+     ConventionId::KeyCardReply, true},
 };
 INSTANTIATE_TEST_SUITE_P(Conventions, AuctionMeanings, testing::ValuesIn(kConventions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The conventions a strong player expects: each artificial call is alerted and named.
+const MeaningCase kStrongPlayerConventions[] = {
+    {"JacobyTwoNoTrump", American, "1S,P,2N",
+     "Jacoby 2NT, game-forcing raise, 4+ spades, 12+, forcing", ConventionId::JacobyTwoNoTrump,
+     true},
+    {"JacobyShortness", American, "1S,P,2N,P,3C", "singleton or void, short in clubs",
+     ConventionId::JacobyReply, true},
+    {"Splinter", American, "1S,P,4C",
+     "splinter, support and a singleton or void, 4+ spades, short in clubs, 11-15, forcing",
+     ConventionId::Splinter, true},
+    {"FourthSuitForcing", American, "1D,P,1H,P,1S,P,2C",
+     "fourth suit, forcing to game, 11+, forcing", ConventionId::FourthSuitForcing, true},
+    {"CueBid", American, "1S,P,3S,P,4C",
+     "cue bid, control in the suit, slam try, 20-21 points, forcing", ConventionId::CueBid, true},
+    {"QueenAsk", American, "1S,P,3S,P,4N,P,5C,P,5D", "asks for the trump queen, forcing",
+     ConventionId::QueenAsk, true},
+    {"QuantitativeIsNotAlerted", American, "1N,P,4N", "invites 6NT, 15-16",
+     ConventionId::Quantitative, false},
+    {"Michaels", American, "1H,2H", "Michaels cue bid, two-suited, 5+ spades, 8+, forcing",
+     ConventionId::Michaels, true},
+    {"UnusualNoTrump", American, "1C,2N",
+     "unusual 2NT, the two lowest unbid suits, 5+ hearts, 5+ diamonds, 8+, forcing",
+     ConventionId::UnusualNoTrump, true},
+    {"LeadDirectingDouble", American, "1N,P,2C,X", "lead-directing, 5+ clubs",
+     ConventionId::LeadDirectingDouble, true},
+    {"DoubleOfTheMulti", Danish, "2D,X", "13-15 balanced, or a strong hand, 13+",
+     ConventionId::MultiDefence, true},
+};
+INSTANTIATE_TEST_SUITE_P(StrongPlayerConventions, AuctionMeanings,
+                         testing::ValuesIn(kStrongPlayerConventions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 const MeaningCase kCompetition[] = {
@@ -108,8 +142,8 @@ const MeaningCase kCompetition[] = {
     {"NegativeDouble", American, "1C,1H,X", "negative double, 4+ spades, 6+, forcing",
      ConventionId::NegativeDouble, true},
     {"Redouble", American, "1S,X,XX", "shows values, 10+", ConventionId::Redouble, false},
-    {"AnswerToTakeoutDouble", American, "1H,X,P,1S", "answers the double, 0-11", ConventionId::None,
-     false},
+    {"AnswerToTakeoutDouble", American, "1H,X,P,1S", "answers the double, 3+ spades, 0-11",
+     ConventionId::None, false},
     {"Overcall", American, "1C,1H", "overcall, 5+ hearts, 8-17", ConventionId::None, false},
 };
 INSTANTIATE_TEST_SUITE_P(Competition, AuctionMeanings, testing::ValuesIn(kCompetition),
@@ -181,7 +215,7 @@ TEST_F(TableMeanings, UsersAlternativeLine) {
   ASSERT_EQ(meanings.size(), 6u);
   EXPECT_EQ(EnglishMeaningText(meanings[0]), "opening, 4+ hearts, 10-21");
   EXPECT_EQ(EnglishMeaningText(meanings[2]), "new suit, 4+ spades, 6+, forcing");
-  EXPECT_EQ(EnglishMeaningText(meanings[4]), "invitational, balanced, 15-19");
+  EXPECT_EQ(EnglishMeaningText(meanings[4]), "invitational, balanced, 18-19");
   // The same calls read in another system mean other things.
   EXPECT_EQ(EnglishMeaningText(ExplainAuction(*game_, American)[0]), "opening, 5+ hearts, 10-21");
 }
@@ -209,7 +243,7 @@ TEST(HintMeanings, ReasonFollowsTheHandOrTheReading) {
   // A call the hand is far from: what the call shows to the table.
   const CallMeaning slam = ExplainHint(hand, North, 0, calls, TextToCall("6N"), American);
   EXPECT_EQ(slam.Call, TextToCall("6N"));
-  EXPECT_EQ(EnglishMeaningText(slam), "to play, 18+");
+  EXPECT_EQ(EnglishMeaningText(slam), "to play, 17-20");
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ std::vector<TCallCode> NaiveAuction(const DealArray& deal, TSeat dealer) {
 
 BiddingReport RunBiddingReport(std::uint64_t seed, int deals) {
   std::vector<Tally> tallies(AllBidSystems.size());
+  std::vector<JudgementTally> judgement(AllBidSystems.size());
   Tally naive;
   long pairs = 0, differing = 0;
   for (int i = 0; i < deals; ++i) {
@@ -185,8 +186,17 @@ BiddingReport RunBiddingReport(std::uint64_t seed, int deals) {
     std::vector<std::string> contracts;
     for (std::size_t s = 0; s < AllBidSystems.size(); ++s) {
       const BidSystem system = AllBidSystems[s];
-      const Outcome o = Score(BidDeal(deal, dealer, vul, {system, system}), dealer, vul, dd);
+      JudgedAuction judged;
+      judged.Deal = deal;
+      judged.Dealer = dealer;
+      judged.Vulnerability = vul;
+      judged.Table = &dd;
+      judged.Par = par;
+      judged.Calls = BidDeal(deal, dealer, vul, {system, system});
+      judged.Systems = {system, system};
+      const Outcome o = Score(judged.Calls, dealer, vul, dd);
       tallies[s].Add(o, par, gameSide);
+      judgement[s].Add(judged);
       contracts.push_back(o.Contract);
     }
     for (std::size_t a = 0; a < contracts.size(); ++a) {
@@ -202,6 +212,7 @@ BiddingReport RunBiddingReport(std::uint64_t seed, int deals) {
     report.Systems.push_back(tallies[s].Figures(std::string(SystemFor(AllBidSystems[s]).Name)));
   }
   report.Naive = naive.Figures("naive baseline");
+  report.Judgement = judgement;
   report.DifferentContractShare = pairs ? double(differing) / pairs : 0;
   return report;
 }
@@ -223,6 +234,10 @@ std::string FormatBiddingReport(const BiddingReport& report) {
   std::snprintf(buffer, sizeof buffer, "two systems reach different contracts on %.1f%% of pairs\n",
                 100 * report.DifferentContractShare);
   text += buffer;
+  std::vector<std::pair<std::string, JudgementTally>> rows;
+  for (std::size_t s = 0; s < report.Judgement.size(); ++s)
+    rows.emplace_back(report.Systems[s].Name, report.Judgement[s]);
+  if (!rows.empty()) text += FormatJudgement(rows);
   return text;
 }
 

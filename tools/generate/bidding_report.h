@@ -8,6 +8,7 @@
 
 #include "bidding/engine/bid_system.h"
 #include "core/hands.h"
+#include "generate/bidding_judgement.h"
 #include "generate/double_dummy.h"
 
 namespace karvane::generate {
@@ -35,7 +36,8 @@ struct BiddingFigures {
 struct BiddingReport {
   std::vector<BiddingFigures> Systems;  // in AllBidSystems order
   BiddingFigures Naive;
-  double DifferentContractShare = 0;  // mean over pairs of systems
+  std::vector<JudgementTally> Judgement;  // in AllBidSystems order
+  double DifferentContractShare = 0;      // mean over pairs of systems
 };
 
 BiddingReport RunBiddingReport(std::uint64_t seed, int deals);

@@ -12,6 +12,7 @@
 #include "boards/ini_file.h"
 #include "core/resources.h"
 #include "core/text_forms.h"
+#include "generate/bidding_judgement.h"
 #include "generate/bidding_report.h"
 #include "generate/data_check.h"
 #include "generate/double_dummy.h"
@@ -51,6 +52,7 @@ std::string TournamentReport(const std::string& folder) {
   const TIniFile boardsIni(ReadLines(folder + "/KarvaneINI.txt"));
   std::vector<Board> boards;
   std::map<std::string, double> strains, levels;
+  FieldTally field;
   double tables = 0;
   for (int section = 1; section <= 12; ++section) {
     for (int number = 1; number <= SessionSizes[section - 1]; ++number) {
@@ -63,12 +65,14 @@ std::string TournamentReport(const std::string& folder) {
       b.Par = ParScore(b.Table, b.Dealer, b.Vulnerability);
       std::vector<std::string> lines;
       boardsIni.ReadSectionValues(b.Key, lines);
+      const bool slamMakes = SideMakes(b.Table, NorthSouth, 12) || SideMakes(b.Table, EastWest, 12);
       for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
         const auto fields = SplitSequenceLine(lines[i]);
         if (fields.size() < 3) continue;
         const double count = std::atof(fields[0].c_str());
         tables += count;
         const std::string contract = UpperCase(fields[2]);
+        field.Add(contract, fields.size() > 3 ? std::atoi(fields[3].c_str()) : 0, count, slamMakes);
         if (contract == "PASS") {
           strains["passed out"] += count;
           continue;
@@ -89,7 +93,9 @@ std::string TournamentReport(const std::string& folder) {
   out << "system            main-line IMPs vs par   leads keeping DD: suit   no trump"
          "   conventional card\n";
   double allSuitKept = 0, allSuit = 0, allNtKept = 0, allNt = 0, allConventional = 0;
+  std::vector<std::pair<std::string, JudgementTally>> judgement;
   for (BidSystem system : AllBidSystems) {
+    JudgementTally tally;
     const TIniFile ini(
         ReadLines(folder + "/" + std::string(SystemFor(system).ResourceName) + ".txt"));
     double imps = 0, suitKept = 0, suitAll = 0, ntKept = 0, ntAll = 0, conventional = 0;
@@ -112,6 +118,15 @@ std::string TournamentReport(const std::string& folder) {
                                   b.Table.Tricks[strain][contract.Declarer]);
           }
           imps += std::abs(ImpsForDifference(score - b.Par));
+          JudgedAuction judged;
+          judged.Deal = b.Deal;
+          judged.Dealer = b.Dealer;
+          judged.Vulnerability = b.Vulnerability;
+          judged.Table = &b.Table;
+          judged.Par = b.Par;
+          judged.Calls = calls;
+          judged.Systems = {system, system};
+          tally.Add(judged);
         }
         if (contract.PassedOut) continue;
         const TStrain strain = CallStrain(contract.Contract);
@@ -139,6 +154,7 @@ std::string TournamentReport(const std::string& folder) {
                   100 * suitKept / suitAll, 100 * ntKept / ntAll,
                   100 * conventional / (suitAll + ntAll));
     out << row;
+    judgement.emplace_back(std::string(SystemFor(system).Name), tally);
     allSuitKept += suitKept;
     allSuit += suitAll;
     allNtKept += ntKept;
@@ -160,7 +176,7 @@ std::string TournamentReport(const std::string& folder) {
     std::snprintf(row, sizeof row, " %s %.1f%%", level.c_str(), 100 * n / tables);
     out << row;
   }
-  out << "\n";
+  out << "\n" << FormatField(field) << "main lines, " << FormatJudgement(judgement);
   return out.str();
 }
 

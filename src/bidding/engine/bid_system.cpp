@@ -11,6 +11,7 @@ constexpr SystemParams MakeStdAmerican() {
   p.System = BidSystem::StdAmerican;
   p.Name = "Std American";
   p.ResourceName = "StdAmSeq";
+  p.KeyCards = KeyCardSteps::FourteenThirty;
   return p;
 }
 
@@ -24,6 +25,8 @@ constexpr SystemParams MakeStdEnglish() {
   p.NoTrumpMax = 14;
   p.TwoNoTrumpMax = 22;
   p.Transfers = false;
+  p.JacobyTwoNoTrump = false;
+  p.TwoLevelResponseMin = 10;
   return p;
 }
 
@@ -39,6 +42,8 @@ constexpr SystemParams MakeAcolPlus() {
   p.TwoDiamonds = TwoDiamondMeaning::AcolTwo;
   p.TwoMajors = TwoMajorMeaning::AcolTwo;
   p.TwoNoTrumpMax = 22;
+  p.JacobyTwoNoTrump = false;
+  p.TwoLevelResponseMin = 10;
   return p;
 }
 
@@ -50,6 +55,7 @@ constexpr SystemParams MakeDanishPlus() {
   p.FiveCardMajors = false;
   p.TwoDiamonds = TwoDiamondMeaning::Multi;
   p.TwoMajors = TwoMajorMeaning::WeakWithMinor;
+  p.TwoLevelResponseMin = 10;
   return p;
 }
 

@@ -28,6 +28,9 @@ inline constexpr std::array<BidSystem, 6> AllBidSystems = {
 enum class TwoClubMeaning : std::uint8_t { Strong, GameForcing };
 enum class TwoDiamondMeaning : std::uint8_t { Weak, AcolTwo, Multi };
 enum class TwoMajorMeaning : std::uint8_t { Weak, AcolTwo, WeakWithMinor };
+// The order of the answers to key-card Blackwood: 5C shows 1 or 4 key cards (and 5D 0 or 3), or
+// 5C shows 0 or 3 (and 5D 1 or 4).
+enum class KeyCardSteps : std::uint8_t { FourteenThirty, ThirtyFourteen };
 
 struct SystemParams {
   BidSystem System = BidSystem::StdAmerican;
@@ -40,6 +43,12 @@ struct SystemParams {
   TwoMajorMeaning TwoMajors = TwoMajorMeaning::Weak;
   int TwoNoTrumpMin = 20, TwoNoTrumpMax = 21;
   bool Transfers = true;  // Jacoby transfers over 1NT and 2NT; Stayman is played by all
+  // Over one of a major: 2NT is a game-forcing raise (else natural and invitational).
+  bool JacobyTwoNoTrump = true;
+  // The least a new suit at the two level shows in response to one of a suit; 1NT shows up to a
+  // point below it, so that every responder has a bid.
+  int TwoLevelResponseMin = 11;
+  KeyCardSteps KeyCards = KeyCardSteps::ThirtyFourteen;
 };
 
 const SystemParams& SystemFor(BidSystem system);

@@ -38,6 +38,57 @@ Candidate Make(TCallCode call, Requirement need, Phrase label, Tag tag, bool for
   return c;
 }
 
+Candidate PassWith(int maxHcp, Phrase label) {
+  return Make(CallPass, Points(0, maxHcp), label, Tag::Pass);
+}
+
+void Add(const Context& ctx, std::vector<Candidate>& out, Candidate c) {
+  if (c.Call != CallNone && ctx.Legal(c.Call)) out.push_back(std::move(c));
+}
+
+TCallCode Jump(const Context& ctx, TStrain s) {
+  const TCallCode c = ctx.Cheapest(s);
+  return (c == CallNone || CallLevel(c) >= 7) ? CallNone : static_cast<TCallCode>(c + 5);
+}
+
+bool HasCard(const HandFacts& h, TSuit suit, int rank) { return (h.Holding[suit] >> rank) & 1; }
+
+int KeyCards(const HandFacts& h, TSuit trump) { return h.Aces + (HasCard(h, trump, 13) ? 1 : 0); }
+
+bool FirstRoundControl(const HandFacts& h, TSuit suit) {
+  return h.Length[suit] == 0 || HasCard(h, suit, 14);
+}
+
+int Context::AgreedSuit() const {
+  const Shown& a = Seats[Me].Show;
+  const Shown& b = Seats[Partner()].Show;
+  int best = -1, bestLength = 0;
+  for (int s : {Spades, Hearts, Diamonds, Clubs}) {
+    const int total = a.MinLen[s] + b.MinLen[s];
+    if (a.MinLen[s] < 3 || b.MinLen[s] < 3 || total < 8) continue;
+    // A major fit comes first; among equals the longer fit.
+    const bool better = best < 0 || (IsMajor(s) && !IsMajor(best)) ||
+                        (IsMajor(s) == IsMajor(best) && total > bestLength);
+    if (better) best = s, bestLength = total;
+  }
+  return best;
+}
+
+bool Context::RhoSilent() const {
+  if (Calls.empty()) return false;
+  if (Calls.back() == CallPass) return true;
+  return Calls.back() == CallDouble && Seats[Rho()].LastTag == Tag::LeadDirecting;
+}
+
+bool Context::OpponentsSilent() const {
+  for (TSeat s : {Lho(), Rho()}) {
+    const SeatRecord& r = Seats[s];
+    if (r.Bids > 0) return false;
+    if (r.Acted && r.LastTag != Tag::LeadDirecting && r.LastTag != Tag::MultiDouble) return false;
+  }
+  return true;
+}
+
 int ExpectedHcp(const Shown& s) {
   // An unlimited range is read as a few points above its floor.
   const int max = std::min(s.MaxHcp, s.MinHcp + 7);
@@ -94,10 +145,40 @@ ConventionId ConventionOf(const Candidate& c) {
       return ConventionId::TwoNoTrumpAsk;
     case Tag::WeakTwoReply:
       return ConventionId::AskReply;
-    case Tag::Blackwood:
-      return ConventionId::Blackwood;
-    case Tag::AceReply:
-      return ConventionId::AceReply;
+    case Tag::KeyCardAsk:
+      return ConventionId::KeyCardBlackwood;
+    case Tag::KeyCardReply:
+      return ConventionId::KeyCardReply;
+    case Tag::QueenAsk:
+      return ConventionId::QueenAsk;
+    case Tag::QueenReply:
+      return ConventionId::QueenReply;
+    case Tag::KingAsk:
+      return ConventionId::KingAsk;
+    case Tag::KingReply:
+      return ConventionId::KingReply;
+    case Tag::CueBid:
+      return ConventionId::CueBid;
+    case Tag::Quantitative:
+      return ConventionId::Quantitative;
+    case Tag::JacobyTwoNoTrump:
+      return ConventionId::JacobyTwoNoTrump;
+    case Tag::JacobyReply:
+      return ConventionId::JacobyReply;
+    case Tag::Splinter:
+      return ConventionId::Splinter;
+    case Tag::FourthSuit:
+      return ConventionId::FourthSuitForcing;
+    case Tag::TheirSuitCue:
+      return ConventionId::TheirSuitCueBid;
+    case Tag::Michaels:
+      return ConventionId::Michaels;
+    case Tag::UnusualNoTrump:
+      return ConventionId::UnusualNoTrump;
+    case Tag::LeadDirecting:
+      return ConventionId::LeadDirectingDouble;
+    case Tag::MultiDouble:
+      return ConventionId::MultiDefence;
     case Tag::TakeoutDouble:
       return ConventionId::TakeoutDouble;
     case Tag::NegativeDouble:
@@ -123,10 +204,26 @@ bool IsAlerted(ConventionId convention, TCallCode call, const Requirement& need)
     case ConventionId::Multi:
     case ConventionId::PassOrCorrect:
     case ConventionId::TwoNoTrumpAsk:
-    case ConventionId::Blackwood:
-    case ConventionId::AceReply:
+    case ConventionId::KeyCardBlackwood:
+    case ConventionId::KeyCardReply:
+    case ConventionId::QueenAsk:
+    case ConventionId::QueenReply:
+    case ConventionId::KingAsk:
+    case ConventionId::KingReply:
+    case ConventionId::CueBid:
+    case ConventionId::JacobyTwoNoTrump:
+    case ConventionId::Splinter:
+    case ConventionId::FourthSuitForcing:
+    case ConventionId::TheirSuitCueBid:
+    case ConventionId::Michaels:
+    case ConventionId::UnusualNoTrump:
+    case ConventionId::LeadDirectingDouble:
+    case ConventionId::MultiDefence:
     case ConventionId::NegativeDouble:
       return true;
+    case ConventionId::JacobyReply:
+      // A new suit shows shortness; the raise and no trump answers are natural.
+      return IsBid(call) && CallStrain(call) != NoTrump && need.MaxLen[CallStrain(call)] <= 1;
     case ConventionId::StaymanReply:
       // The major replies are natural; the diamond reply denies a major and says nothing of
       // diamonds.
@@ -187,9 +284,47 @@ void Narrow(Shown& s, const Requirement& r) {
 
 }  // namespace
 
-void RecordCall(Context& ctx, TCallCode call, const Candidate* meaning) {
+bool OfferedBySpecificRule(const std::vector<Candidate>& offered, TCallCode call) {
+  return std::any_of(offered.begin(), offered.end(), [call](const Candidate& c) {
+    return c.Call == call && !c.Generic && !c.Fallback && c.Label != Phrase::CheapestReplyToForcing;
+  });
+}
+
+bool ShownByCall(const std::vector<Candidate>& offered, TCallCode call, Requirement& shown) {
+  bool any = false;
+  const bool specific = OfferedBySpecificRule(offered, call);
+  for (const Candidate& c : offered) {
+    if (c.Call != call || c.Fallback || c.Label == Phrase::CheapestReplyToForcing) continue;
+    if (specific && c.Generic) continue;
+    const Requirement& r = c.Need;
+    // In high-card points, as Narrow reads them.
+    const int min = r.Kind == ValueKind::Hcp ? r.Min : std::max(r.Min - 3, 0);
+    if (!any) {
+      shown = Requirement{};
+      shown.Min = min;
+      shown.Max = r.Max;
+      shown.MinLen = r.MinLen;
+      shown.MaxLen = r.MaxLen;
+      shown.Balanced = r.Balanced;
+      any = true;
+      continue;
+    }
+    shown.Min = std::min(shown.Min, min);
+    shown.Max = std::max(shown.Max, r.Max);
+    for (int s = 0; s < 4; ++s) {
+      shown.MinLen[s] = std::min(shown.MinLen[s], r.MinLen[s]);
+      shown.MaxLen[s] = std::max(shown.MaxLen[s], r.MaxLen[s]);
+    }
+    shown.Balanced = shown.Balanced && r.Balanced;
+  }
+  return any;
+}
+
+void RecordCall(Context& ctx, TCallCode call, const Candidate* meaning, const Requirement* shown) {
   SeatRecord& seat = ctx.Seats[ctx.Me];
-  if (meaning != nullptr) {
+  if (shown != nullptr) {
+    Narrow(seat.Show, *shown);
+  } else if (meaning != nullptr) {
     Narrow(seat.Show, meaning->Need);
   } else if (IsBid(call) && CallStrain(call) != NoTrump) {
     Requirement natural;
@@ -200,6 +335,9 @@ void RecordCall(Context& ctx, TCallCode call, const Candidate* meaning) {
   seat.LastCall = call;
   seat.LastTag = meaning ? meaning->Kind : (call == CallPass ? Tag::Pass : Tag::Natural);
   seat.LastForcing = meaning && meaning->Forcing;
+  if (meaning && meaning->GameForcing) ctx.GameForced[SideOf(ctx.Me)] = true;
+  if (meaning && meaning->Suit >= 0) seat.AskSuit = meaning->Suit;
+  if (meaning && meaning->Kind == Tag::KeyCardReply) seat.KeyCardStep = CallStrain(call);
   if (call != CallPass) seat.Acted = true;
   if (IsBid(call)) {
     ++seat.Bids;
@@ -228,22 +366,45 @@ std::vector<Candidate> Candidates(const Context& ctx) {
   } else if (!ConventionReplies(ctx, out)) {
     if (!UncontestedCandidates(ctx, out)) ContestedCandidates(ctx, out);
   }
-  // A forcing call of partner must be answered while the opponents stay out.
-  const bool forced = ctx.Pard().LastForcing && ctx.RhoPassed();
+  // A forcing call of partner must be answered while the opponents stay out, and a side forced
+  // to game does not stop below it.
+  const bool belowGame = ctx.OurContract() && CallLevel(ctx.State.LastBid) <
+                                                  (CallStrain(ctx.State.LastBid) == NoTrump ? 3
+                                                   : IsMajor(CallStrain(ctx.State.LastBid)) ? 4
+                                                                                            : 5);
+  const bool forced =
+      (ctx.Pard().LastForcing && ctx.RhoSilent()) ||
+      (ctx.WeAreForcedToGame() && belowGame && ctx.RhoSilent() && ctx.State.Doubled == 0);
   if (forced) {
+    const bool anyPass = ctx.WeAreForcedToGame() && belowGame;
+    // A pass that is itself an answer (pass or correct, a penalty pass) stays.
     out.erase(std::remove_if(out.begin(), out.end(),
-                             [](const Candidate& c) { return c.Call == CallPass && !c.Need.Test; }),
+                             [anyPass](const Candidate& c) {
+                               return c.Call == CallPass && (anyPass || c.Kind == Tag::Pass);
+                             }),
               out.end());
-    for (TStrain s = 0; s < 5; ++s) {
-      const TCallCode c = ctx.Cheapest(s);
-      if (c == CallNone) continue;
+    // Support for partner's last suit first, then one's own longest suit, no trump when flat.
+    const TCallCode partners = ctx.Pard().LastCall;
+    if (IsBid(partners) && CallStrain(partners) != NoTrump &&
+        ctx.Pard().Show.MinLen[CallStrain(partners)] >= 4) {
+      const TStrain p = CallStrain(partners);
       Requirement need;
-      if (s == NoTrump) {
-        need.Balanced = true;
-      } else {
-        need.Test = [s](const HandFacts& h) { return h.LongestSuit() == s; };
-      }
-      out.push_back(Make(c, need, Phrase::CheapestReplyToForcing));
+      need.MinLen[p] = ctx.Pard().Show.MinLen[p] >= 5 ? 3 : 4;
+      Add(ctx, out, Make(ctx.Cheapest(p), need, Phrase::CheapestReplyToForcing));
+    }
+    for (TStrain s = 0; s < 4; ++s) {
+      Requirement need;
+      need.MinLen[s] = 4;
+      need.Test = [s](const HandFacts& h) { return h.LongestSuit() == s; };
+      Add(ctx, out, Make(ctx.Cheapest(s), need, Phrase::CheapestReplyToForcing));
+    }
+    Requirement flat;
+    flat.Balanced = true;
+    Add(ctx, out, Make(ctx.Cheapest(NoTrump), flat, Phrase::CheapestReplyToForcing));
+    for (TStrain s = 0; s < 4; ++s) {
+      Requirement need;
+      need.Test = [s](const HandFacts& h) { return h.LongestSuit() == s; };
+      Add(ctx, out, Make(ctx.Cheapest(s), need, Phrase::CheapestReplyToForcing));
     }
     Candidate any = Make(ctx.Cheapest(NoTrump), {}, Phrase::CheapestReplyToForcing);
     any.Fallback = true;
@@ -289,8 +450,9 @@ Context ReadContext(TSeat dealer, TVulnerability vulnerability,
     ctx.Sys = &SideSystem(ctx.Me, systems);
     const std::vector<Candidate> offered = rules::Candidates(ctx);
     const Candidate* meaning = nullptr;
+    const bool specific = rules::OfferedBySpecificRule(offered, auction[i]);
     for (const Candidate& c : offered) {
-      if (c.Call == auction[i] && !c.Fallback) {
+      if (c.Call == auction[i] && !c.Fallback && !(specific && c.Generic)) {
         meaning = &c;
         break;
       }
@@ -298,7 +460,9 @@ Context ReadContext(TSeat dealer, TVulnerability vulnerability,
     if (meanings != nullptr) {
       meanings->push_back(meaning ? rules::MeaningOf(*meaning) : UnreadMeaning(auction[i]));
     }
-    rules::RecordCall(ctx, auction[i], meaning);
+    rules::Requirement shown;
+    const bool read = rules::ShownByCall(offered, auction[i], shown);
+    rules::RecordCall(ctx, auction[i], meaning, read ? &shown : nullptr);
   }
   ctx.Me = SeatOfCall(dealer, static_cast<int>(auction.size()));
   ctx.Sys = &SideSystem(ctx.Me, systems);
@@ -329,6 +493,8 @@ BidDecision ChooseCall(const std::array<RankMask, 4>& hand, TSeat dealer,
   const Candidate* chosen = nullptr;
   for (const Candidate& c : offered) {
     if (!ctx.Legal(c.Call)) continue;
+    // A call with a rule of its own is made by that rule, so that partner reads it right.
+    if (c.Generic && rules::OfferedBySpecificRule(offered, c.Call)) continue;
     if (c.Fallback || rules::Meets(facts, c.Need, style.PointBias)) {
       chosen = &c;
       break;
@@ -342,6 +508,8 @@ BidDecision ChooseCall(const std::array<RankMask, 4>& hand, TSeat dealer,
   std::vector<std::pair<int, const Candidate*>> near;
   for (const Candidate& c : offered) {
     if (c.Fallback || c.Call == decision.Call || !ctx.Legal(c.Call)) continue;
+    // As for the call itself, a call with a rule of its own is offered by that rule.
+    if (c.Generic && rules::OfferedBySpecificRule(offered, c.Call)) continue;
     const int miss = rules::Shortfall(facts, c.Need, style.PointBias);
     if (miss > 2) continue;
     const bool seen = std::any_of(near.begin(), near.end(),

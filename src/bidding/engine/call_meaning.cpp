@@ -32,6 +32,8 @@ std::string_view PhraseText(Phrase phrase) {
       return "new suit";
     case Phrase::NewSuitMayBeShort:
       return "new suit, may be short";
+    case Phrase::JumpShift:
+      return "jump shift, forcing to game";
     case Phrase::Raise:
       return "raise";
     case Phrase::LimitRaise:
@@ -44,12 +46,24 @@ std::string_view PhraseText(Phrase phrase) {
       return "pre-emptive raise";
     case Phrase::PreemptiveRaiseToGame:
       return "pre-emptive raise to game";
+    case Phrase::Splinter:
+      return "splinter, support and a singleton or void";
+    case Phrase::JacobyTwoNoTrump:
+      return "Jacoby 2NT, game-forcing raise";
+    case Phrase::Shortness:
+      return "singleton or void";
+    case Phrase::ExtraValues:
+      return "extra values";
+    case Phrase::NoShortness:
+      return "no shortness";
     case Phrase::ToPlay:
       return "to play";
     case Phrase::Invitational:
       return "invitational";
     case Phrase::InvitesSixNoTrump:
       return "invites 6NT";
+    case Phrase::AcceptsTheInvitation:
+      return "accepts the invitation";
     case Phrase::NoGame:
       return "no game";
     case Phrase::TooWeakToRespond:
@@ -62,6 +76,12 @@ std::string_view PhraseText(Phrase phrase) {
       return "minimum";
     case Phrase::Maximum:
       return "maximum";
+    case Phrase::Support:
+      return "support";
+    case Phrase::FourthSuitForcing:
+      return "fourth suit, forcing to game";
+    case Phrase::StopperInTheSuit:
+      return "stopper in the suit";
     case Phrase::Stayman:
       return "Stayman, asks for a 4-card major";
     case Phrase::NoFourCardMajor:
@@ -74,20 +94,42 @@ std::string_view PhraseText(Phrase phrase) {
       return "maximum with 4-card support";
     case Phrase::ChoiceOfGames:
       return "choice of games";
-    case Phrase::Blackwood:
-      return "Blackwood, asks for aces";
-    case Phrase::ZeroOrFourAces:
-      return "0 or 4 aces";
-    case Phrase::OneAce:
-      return "1 ace";
-    case Phrase::TwoAces:
-      return "2 aces";
-    case Phrase::ThreeAces:
-      return "3 aces";
+    case Phrase::KeyCardBlackwood:
+      return "key-card Blackwood, asks for aces and the trump king";
+    case Phrase::ZeroOrThreeKeyCards:
+      return "0 or 3 key cards";
+    case Phrase::OneOrFourKeyCards:
+      return "1 or 4 key cards";
+    case Phrase::TwoKeyCards:
+      return "2 key cards without the trump queen";
+    case Phrase::TwoKeyCardsWithQueen:
+      return "2 key cards with the trump queen";
+    case Phrase::AsksForTheQueen:
+      return "asks for the trump queen";
+    case Phrase::NoTrumpQueen:
+      return "without the trump queen";
+    case Phrase::WithTheTrumpQueen:
+      return "with the trump queen";
+    case Phrase::AsksForKings:
+      return "asks for kings";
+    case Phrase::NoKing:
+      return "no king";
+    case Phrase::OneKing:
+      return "1 king";
+    case Phrase::TwoKings:
+      return "2 kings";
+    case Phrase::ThreeKings:
+      return "3 kings";
     case Phrase::SmallSlam:
       return "small slam";
-    case Phrase::TwoAcesMissing:
-      return "two aces missing";
+    case Phrase::GrandSlam:
+      return "grand slam";
+    case Phrase::KeyCardsMissing:
+      return "two key cards missing";
+    case Phrase::CueBid:
+      return "cue bid, control in the suit, slam try";
+    case Phrase::SignOff:
+      return "sign-off";
     case Phrase::Positive:
       return "positive";
     case Phrase::SupportPositive:
@@ -118,10 +160,20 @@ std::string_view PhraseText(Phrase phrase) {
       return "weak jump overcall";
     case Phrase::NoOvercall:
       return "no overcall";
+    case Phrase::Michaels:
+      return "Michaels cue bid, two-suited";
+    case Phrase::UnusualNoTrump:
+      return "unusual 2NT, the two lowest unbid suits";
+    case Phrase::BalancedOrStrong:
+      return "13-15 balanced, or a strong hand";
+    case Phrase::LeadDirecting:
+      return "lead-directing";
     case Phrase::TakeoutDouble:
       return "takeout double";
     case Phrase::StrongTakeoutDouble:
       return "takeout double, strong";
+    case Phrase::ReopeningDouble:
+      return "re-opening double";
     case Phrase::Penalty:
       return "penalty";
     case Phrase::PenaltyPass:
@@ -130,8 +182,14 @@ std::string_view PhraseText(Phrase phrase) {
       return "leaves the double in";
     case Phrase::AnswersTheDouble:
       return "answers the double";
+    case Phrase::PrefersThisSuit:
+      return "prefers this suit";
     case Phrase::StopperInTheirSuit:
       return "stopper in their suit";
+    case Phrase::CueBidRaise:
+      return "cue bid, a good raise";
+    case Phrase::StrongCueBid:
+      return "cue bid, a good raise or a strong hand";
     case Phrase::NegativeDouble:
       return "negative double";
     case Phrase::ShowsValues:
@@ -180,10 +238,40 @@ std::string_view ConventionName(ConventionId convention) {
       return "2NT ask";
     case ConventionId::AskReply:
       return "answer to 2NT";
-    case ConventionId::Blackwood:
-      return "Blackwood";
-    case ConventionId::AceReply:
-      return "answer to Blackwood";
+    case ConventionId::JacobyTwoNoTrump:
+      return "Jacoby 2NT";
+    case ConventionId::JacobyReply:
+      return "answer to Jacoby 2NT";
+    case ConventionId::Splinter:
+      return "splinter";
+    case ConventionId::FourthSuitForcing:
+      return "fourth suit forcing";
+    case ConventionId::KeyCardBlackwood:
+      return "key-card Blackwood";
+    case ConventionId::KeyCardReply:
+      return "answer to key-card Blackwood";
+    case ConventionId::QueenAsk:
+      return "asks for the trump queen";
+    case ConventionId::QueenReply:
+      return "answer to the queen ask";
+    case ConventionId::KingAsk:
+      return "asks for kings";
+    case ConventionId::KingReply:
+      return "answer to the king ask";
+    case ConventionId::CueBid:
+      return "cue bid";
+    case ConventionId::Quantitative:
+      return "quantitative 4NT";
+    case ConventionId::TheirSuitCueBid:
+      return "cue bid of their suit";
+    case ConventionId::Michaels:
+      return "Michaels cue bid";
+    case ConventionId::UnusualNoTrump:
+      return "unusual 2NT";
+    case ConventionId::LeadDirectingDouble:
+      return "lead-directing double";
+    case ConventionId::MultiDefence:
+      return "double of the multi";
     case ConventionId::TakeoutDouble:
       return "takeout double";
     case ConventionId::NegativeDouble:

@@ -29,34 +29,55 @@ enum class Phrase : std::uint8_t {
   Multi,                       // "multi, weak two in hearts or spades"
   NewSuit,                     // "new suit"
   NewSuitMayBeShort,           // "new suit, may be short"
+  JumpShift,                   // "jump shift, forcing to game"
   Raise,                       // "raise"
   LimitRaise,                  // "limit raise"
   InvitationalRaise,           // "invitational raise"
   RaiseToGame,                 // "raise to game"
   PreemptiveRaise,             // "pre-emptive raise"
   PreemptiveRaiseToGame,       // "pre-emptive raise to game"
+  Splinter,                    // "splinter, support and a singleton or void"
+  JacobyTwoNoTrump,            // "Jacoby 2NT, game-forcing raise"
+  Shortness,                   // "singleton or void"
+  ExtraValues,                 // "extra values"
+  NoShortness,                 // "no shortness"
   ToPlay,                      // "to play"
   Invitational,                // "invitational"
   InvitesSixNoTrump,           // "invites 6NT"
+  AcceptsTheInvitation,        // "accepts the invitation"
   NoGame,                      // "no game"
   TooWeakToRespond,            // "too weak to respond"
   Rebid,                       // "rebid"
   Reverse,                     // "reverse"
   Minimum,                     // "minimum"
   Maximum,                     // "maximum"
+  Support,                     // "support"
+  FourthSuitForcing,           // "fourth suit, forcing to game"
+  StopperInTheSuit,            // "stopper in the suit"
   Stayman,                     // "Stayman, asks for a 4-card major"
   NoFourCardMajor,             // "no 4-card major"
   Transfer,                    // "transfer"
   CompletesTheTransfer,        // "completes the transfer"
   MaximumWithFourCardSupport,  // "maximum with 4-card support"
   ChoiceOfGames,               // "choice of games"
-  Blackwood,                   // "Blackwood, asks for aces"
-  ZeroOrFourAces,              // "0 or 4 aces"
-  OneAce,                      // "1 ace"
-  TwoAces,                     // "2 aces"
-  ThreeAces,                   // "3 aces"
+  KeyCardBlackwood,            // "key-card Blackwood, asks for aces and the trump king"
+  ZeroOrThreeKeyCards,         // "0 or 3 key cards"
+  OneOrFourKeyCards,           // "1 or 4 key cards"
+  TwoKeyCards,                 // "2 key cards without the trump queen"
+  TwoKeyCardsWithQueen,        // "2 key cards with the trump queen"
+  AsksForTheQueen,             // "asks for the trump queen"
+  NoTrumpQueen,                // "without the trump queen"
+  WithTheTrumpQueen,           // "with the trump queen"
+  AsksForKings,                // "asks for kings"
+  NoKing,                      // "no king"
+  OneKing,                     // "1 king"
+  TwoKings,                    // "2 kings"
+  ThreeKings,                  // "3 kings"
   SmallSlam,                   // "small slam"
-  TwoAcesMissing,              // "two aces missing"
+  GrandSlam,                   // "grand slam"
+  KeyCardsMissing,             // "two key cards missing"
+  CueBid,                      // "cue bid, control in the suit, slam try"
+  SignOff,                     // "sign-off"
   Positive,                    // "positive"
   SupportPositive,             // "support, positive"
   Waiting,                     // "waiting"
@@ -72,13 +93,21 @@ enum class Phrase : std::uint8_t {
   OvercallWithStopper,         // "overcall, stopper in their suit"
   WeakJumpOvercall,            // "weak jump overcall"
   NoOvercall,                  // "no overcall"
+  Michaels,                    // "Michaels cue bid, two-suited"
+  UnusualNoTrump,              // "unusual 2NT, the two lowest unbid suits"
+  BalancedOrStrong,            // "13-15 balanced, or a strong hand"
+  LeadDirecting,               // "lead-directing"
   TakeoutDouble,               // "takeout double"
   StrongTakeoutDouble,         // "takeout double, strong"
+  ReopeningDouble,             // "re-opening double"
   Penalty,                     // "penalty"
   PenaltyPass,                 // "penalty pass"
   LeavesTheDoubleIn,           // "leaves the double in"
   AnswersTheDouble,            // "answers the double"
+  PrefersThisSuit,             // "prefers this suit"
   StopperInTheirSuit,          // "stopper in their suit"
+  CueBidRaise,                 // "cue bid, a good raise"
+  StrongCueBid,                // "cue bid, a good raise or a strong hand"
   NegativeDouble,              // "negative double"
   ShowsValues,                 // "shows values"
   Competes,                    // "competes"
@@ -93,21 +122,36 @@ inline constexpr int PhraseCount = static_cast<int>(Phrase::NoMoreBidding) + 1;
 // The convention a call belongs to, the id of what makes it more than its natural sense.
 // ConventionName gives the English name.
 enum class ConventionId : std::uint8_t {
-  None,                // natural
-  Stayman,             // 2C (3C) over 1NT (2NT): asks for a four-card major
-  StaymanReply,        // opener's answer to Stayman; the diamond reply denies a major
-  Transfer,            // 2D/2H (3D/3H) over no trump: five or more of the next suit up
-  TransferCompletion,  // opener bids the suit shown
-  ArtificialTwoClubs,  // the strong (or game-forcing) two clubs opening
-  Waiting,             // 2D over the artificial two clubs
-  AcolTwo,             // strong two of a suit, forcing for one round
-  AcolTwoNegative,     // the cheapest no trump over an Acol two
-  Multi,               // 2D: a weak two in hearts or in spades
-  PassOrCorrect,       // 2H over the multi
-  TwoNoTrumpAsk,       // 2NT over a weak two or the multi: asks opener to describe
-  AskReply,            // opener's answer to the 2NT ask
-  Blackwood,           // 4NT asks for aces
-  AceReply,            // 5C 0 or 4, 5D 1, 5H 2, 5S 3 aces
+  None,                 // natural
+  Stayman,              // 2C (3C) over 1NT (2NT): asks for a four-card major
+  StaymanReply,         // opener's answer to Stayman; the diamond reply denies a major
+  Transfer,             // 2D/2H (3D/3H) over no trump: five or more of the next suit up
+  TransferCompletion,   // opener bids the suit shown
+  ArtificialTwoClubs,   // the strong (or game-forcing) two clubs opening
+  Waiting,              // 2D over the artificial two clubs
+  AcolTwo,              // strong two of a suit, forcing for one round
+  AcolTwoNegative,      // the cheapest no trump over an Acol two
+  Multi,                // 2D: a weak two in hearts or in spades
+  PassOrCorrect,        // 2H over the multi
+  TwoNoTrumpAsk,        // 2NT over a weak two or the multi: asks opener to describe
+  AskReply,             // opener's answer to the 2NT ask
+  JacobyTwoNoTrump,     // 2NT over one of a major: four-card support, forcing to game
+  JacobyReply,          // opener's shortness, extras or minimum
+  Splinter,             // a double jump in a new suit: support, shortness in the suit bid
+  FourthSuitForcing,    // the fourth suit: asks for a stopper, forcing to game
+  KeyCardBlackwood,     // 4NT with a trump suit: asks for the four aces and the trump king
+  KeyCardReply,         // the number of key cards, by steps
+  QueenAsk,             // the next step after a key-card answer
+  QueenReply,           // back to trumps without the queen, 5NT with it
+  KingAsk,              // 5NT after the key cards: grand slam interest
+  KingReply,            // 6C none, 6D one, 6H two, 6S three kings
+  CueBid,               // a control in a new suit once the trumps are agreed: slam try
+  Quantitative,         // 4NT over partner's no trump: invites 6NT
+  TheirSuitCueBid,      // a bid of the opponents' suit: a good raise or a strong hand
+  Michaels,             // their suit bid: both majors, or the other major and a minor
+  UnusualNoTrump,       // a jump to 2NT: the two lowest unbid suits
+  LeadDirectingDouble,  // a double of an artificial bid: lead this suit
+  MultiDefence,         // balanced 13-15, or a strong hand
   TakeoutDouble,
   NegativeDouble,
   PenaltyDouble,

@@ -1,5 +1,6 @@
-// Openings, responses, the opener's rebid and the conventional replies (Stayman, transfers,
-// Blackwood, strong and weak twos) when the opponents stay silent.
+// Openings, responses, the opener's rebid and responder's fourth suit when the opponents stay
+// silent. The conventional replies (Stayman, transfers, strong and weak twos, Jacoby 2NT) are in
+// rules_conventions.cpp, slam bidding in rules_slam.cpp.
 #include <algorithm>
 
 #include "bidding/engine/rules.h"
@@ -7,11 +8,6 @@
 namespace karvane::bidding::rules {
 
 namespace {
-
-bool IsMajor(int s) { return s == Hearts || s == Spades; }
-
-constexpr std::array<Phrase, 4> kAceReplies = {Phrase::ZeroOrFourAces, Phrase::OneAce,
-                                               Phrase::TwoAces, Phrase::ThreeAces};
 
 bool OpeningValues(const HandFacts& h, int bias, bool fourthSeat) {
   const int hcp = h.Hcp + bias;
@@ -62,31 +58,73 @@ int LongestOther(const HandFacts& h, int exclude, int below) {
   return best;
 }
 
-Candidate PassWith(int maxHcp, Phrase label) {
-  return Make(CallPass, Points(0, maxHcp), label, Tag::Pass);
+Candidate GameForcingCall(TCallCode call, Requirement need, Phrase label, Tag tag) {
+  Candidate c = Make(call, std::move(need), label, tag, true);
+  c.GameForcing = true;
+  return c;
 }
 
-TCallCode Jump(const Context& ctx, TStrain s) {
-  const TCallCode c = ctx.Cheapest(s);
-  return (c == CallNone || CallLevel(c) >= 7) ? CallNone : static_cast<TCallCode>(c + 5);
-}
-
-void Add(const Context& ctx, std::vector<Candidate>& out, Candidate c) {
-  if (c.Call != CallNone && ctx.Legal(c.Call)) out.push_back(std::move(c));
+// Support for opener's suit: three cards for a five-card major, four otherwise (five for a
+// five-card-major system's club, which may be short).
+int SupportFor(const SystemParams& sys, TSuit o) {
+  return IsMajor(o) ? (sys.FiveCardMajors ? 3 : 4) : (o == Clubs && sys.FiveCardMajors ? 5 : 4);
 }
 
 void OneSuitResponses(const Context& ctx, TSuit o, std::vector<Candidate>& out) {
-  const bool five = ctx.Sys->FiveCardMajors;
-  const int support = IsMajor(o) ? (five ? 3 : 4) : (o == Clubs && five ? 5 : 4);
-  const int nt1Max = ctx.Sys->System == BidSystem::StdAmerican ? 10 : 9;
+  const SystemParams& sys = *ctx.Sys;
+  const int support = SupportFor(sys, o);
+  const int twoLevel = sys.TwoLevelResponseMin;
+  const bool passedHand = ctx.Mine().Calls > 0;
+  const bool jacoby = IsMajor(o) && sys.JacobyTwoNoTrump;
   if (IsMajor(o)) {
-    Requirement pre = Points(0, 9);
-    pre.MinLen[o] = 5;
-    pre.Test = [o](const HandFacts& h) { return h.ShortnessPoints(o) >= 2; };
-    Add(ctx, out, Make(BidCode(4, o), pre, Phrase::PreemptiveRaiseToGame));
+    // With Jacoby 2NT and splinters for the good raises, the raise to game is pre-emptive;
+    // without them it shows the values for game.
+    if (jacoby) {
+      Requirement pre = Points(0, 9);
+      pre.MinLen[o] = 5;
+      pre.Test = [o](const HandFacts& h) { return h.ShortnessPoints(o) >= 2; };
+      Add(ctx, out, Make(BidCode(4, o), pre, Phrase::PreemptiveRaiseToGame));
+    }
+    // Splinters: a double jump in a new suit shows four trumps, game values and a singleton or
+    // void there; slam is then a matter of fitting values.
+    if (!passedHand) {
+      for (TSuit s : {Clubs, Diamonds, Hearts, Spades}) {
+        if (s == o) continue;
+        const TCallCode cheapest = ctx.Cheapest(s);
+        if (cheapest == CallNone || CallLevel(cheapest) + 2 > 4) continue;
+        const auto call = static_cast<TCallCode>(cheapest + 10);
+        if (call >= BidCode(4, o)) continue;
+        Requirement r = Points(11, 15);
+        r.MinLen[o] = 4;
+        r.MaxLen[s] = 1;
+        Add(ctx, out, GameForcingCall(call, r, Phrase::Splinter, Tag::Splinter));
+      }
+      if (sys.JacobyTwoNoTrump) {
+        Requirement r = Points(12, 37);
+        r.MinLen[o] = 4;
+        Add(ctx, out,
+            GameForcingCall(BidCode(2, NoTrump), r, Phrase::JacobyTwoNoTrump,
+                            Tag::JacobyTwoNoTrump));
+      }
+    }
+  }
+  // A jump shift: a strong hand with a good suit of its own, forcing to game.
+  if (!passedHand) {
+    for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
+      if (s == o) continue;
+      Requirement r = Points(17, 21);
+      r.MinLen[s] = 5;
+      r.Test = [s, o, support](const HandFacts& h) {
+        return h.GoodSuit(s) && h.LongestSuit() == s && h.Length[o] < support;
+      };
+      Add(ctx, out, GameForcingCall(Jump(ctx, s), r, Phrase::JumpShift, Tag::JumpShift));
+    }
+  }
+  if (IsMajor(o)) {
     for (auto [lo, hi, level, label] :
          {std::tuple{13, 16, 4, Phrase::RaiseToGame}, std::tuple{10, 12, 3, Phrase::LimitRaise},
           std::tuple{6, 9, 2, Phrase::Raise}}) {
+      if (level == 4 && jacoby) continue;
       Requirement r = Points(lo, hi, ValueKind::WithShortness, o);
       r.MinLen[o] = support;
       Add(ctx, out, Make(BidCode(level, o), r, label));
@@ -99,19 +137,15 @@ void OneSuitResponses(const Context& ctx, TSuit o, std::vector<Candidate>& out) 
     Add(ctx, out, Make(BidCode(1, s), r, Phrase::NewSuit, Tag::Natural, true));
   }
   for (int s = 0; s < o; ++s) {
-    Requirement r = Points(11, 37);
+    Requirement r = Points(twoLevel, 37);
     r.MinLen[s] = (s == Hearts && o == Spades) ? 5 : 4;
-    r.Test = [o, s, support](const HandFacts& h) {
-      if (IsMajor(o) && h.Length[o] >= support) return false;
+    r.Test = [o, s, support, jacoby](const HandFacts& h) {
+      // Support is shown at once, but a game raise without four trumps first shows its suit.
+      if (IsMajor(o) && h.Length[o] >= support && !(jacoby && h.Hcp >= 13)) return false;
       if (!IsMajor(o) && (h.Length[Hearts] >= 4 || h.Length[Spades] >= 4)) return false;
       return LongestOther(h, o, o) == s;
     };
     Add(ctx, out, Make(BidCode(2, s), r, Phrase::NewSuit, Tag::Natural, true));
-  }
-  if (IsMajor(o)) {
-    Requirement r = Points(17, 37, ValueKind::WithShortness, o);
-    r.MinLen[o] = support;
-    Add(ctx, out, Make(BidCode(4, o), r, Phrase::RaiseToGame));
   }
   Requirement nt3 = Points(13, 15);
   nt3.Balanced = true;
@@ -125,16 +159,27 @@ void OneSuitResponses(const Context& ctx, TSuit o, std::vector<Candidate>& out) 
       Add(ctx, out, Make(BidCode(level, o), r, label));
     }
   }
-  Requirement nt2 = Points(11, 12);
-  nt2.Balanced = true;
-  Add(ctx, out, Make(BidCode(2, NoTrump), nt2, Phrase::Invitational));
-  Requirement nt1 = Points(6, nt1Max);
+  if (!(IsMajor(o) && sys.JacobyTwoNoTrump)) {
+    Requirement nt2 = Points(twoLevel, 12);
+    nt2.Balanced = true;
+    Add(ctx, out, Make(BidCode(2, NoTrump), nt2, Phrase::Invitational));
+  }
+  Requirement nt1 = Points(6, twoLevel - 1);
   for (int s = o + 1; s < 4; ++s) nt1.MaxLen[s] = 3;
   Add(ctx, out, Make(BidCode(1, NoTrump), nt1, Phrase::None));
-  if (o == Spades || o == Hearts) {
-    // Nothing else fits: the least bad description, forcing partner to bid again.
-    Requirement any = Points(11, 37);
-    Add(ctx, out, Make(BidCode(2, Clubs), any, Phrase::NewSuitMayBeShort, Tag::Natural, true));
+  // Nothing else fits a good hand: the least bad description, forcing partner to bid again.
+  for (int length : {3, 2}) {
+    for (TSuit other : {Clubs, Diamonds}) {
+      if (other == o) continue;
+      Requirement any = Points(twoLevel, 37);
+      any.MinLen[other] = length;
+      Add(ctx, out, Make(ctx.Cheapest(other), any, Phrase::NewSuitMayBeShort, Tag::Natural, true));
+    }
+  }
+  if (IsMajor(o)) {
+    Requirement big = Points(17, 37, ValueKind::WithShortness, o);
+    big.MinLen[o] = support;
+    Add(ctx, out, Make(BidCode(4, o), big, Phrase::RaiseToGame));
   }
   out.push_back(PassWith(5, Phrase::TooWeakToRespond));
 }
@@ -169,11 +214,16 @@ void NoTrumpResponses(const Context& ctx, int base, int lo, int hi, std::vector<
       Add(ctx, out, Make(BidCode(2, suit), weak, Phrase::ToPlay, Tag::SignOff));
     }
   }
-  Add(ctx, out, Make(BidCode(6, NoTrump), Points(33 - lo, 37), Phrase::ToPlay));
-  if (33 - hi <= 32 - lo) {
-    Add(ctx, out, Make(BidCode(4, NoTrump), Points(33 - hi, 32 - lo), Phrase::InvitesSixNoTrump));
+  Add(ctx, out, Make(BidCode(7, NoTrump), Points(GrandSlamPoints - lo, 37), Phrase::ToPlay));
+  Add(ctx, out,
+      Make(BidCode(6, NoTrump), Points(SlamPoints - lo, GrandSlamPoints - 1 - lo), Phrase::ToPlay));
+  if (SlamPoints - hi <= SlamPoints - 1 - lo) {
+    Add(ctx, out,
+        Make(BidCode(4, NoTrump), Points(SlamPoints - hi, SlamPoints - 1 - lo),
+             Phrase::InvitesSixNoTrump, Tag::Quantitative));
   }
-  Add(ctx, out, Make(BidCode(3, NoTrump), Points(std::max(25 - lo, 0), 32 - lo), Phrase::ToPlay));
+  Add(ctx, out,
+      Make(BidCode(3, NoTrump), Points(std::max(25 - lo, 0), SlamPoints - 1 - lo), Phrase::ToPlay));
   if (base == 1 && 25 - hi <= 24 - lo) {
     Add(ctx, out, Make(BidCode(2, NoTrump), Points(25 - hi, 24 - lo), Phrase::Invitational));
   }
@@ -187,11 +237,11 @@ void StrongTwoClubResponses(const Context& ctx, std::vector<Candidate>& out) {
     r.Test = [s](const HandFacts& h) { return h.GoodSuit(s) && h.LongestSuit() == s; };
     // 2D is the waiting reply, so positive diamonds start at the three level.
     const TCallCode call = s == Diamonds ? BidCode(3, Diamonds) : ctx.Cheapest(s);
-    Add(ctx, out, Make(call, r, Phrase::Positive, Tag::Natural, true));
+    Add(ctx, out, GameForcingCall(call, r, Phrase::Positive, Tag::Natural));
   }
   Requirement bal = Points(8, 37);
   bal.Balanced = true;
-  Add(ctx, out, Make(BidCode(2, NoTrump), bal, Phrase::Positive, Tag::Natural, true));
+  Add(ctx, out, GameForcingCall(BidCode(2, NoTrump), bal, Phrase::Positive, Tag::Natural));
   Candidate wait = Make(BidCode(2, Diamonds), Points(0, 37), Phrase::Waiting, Tag::Relay, true);
   Add(ctx, out, wait);
 }
@@ -237,10 +287,46 @@ void WeakTwoResponses(const Context& ctx, TSuit o, bool multi, std::vector<Candi
   out.push_back(PassWith(15, Phrase::NoGame));
 }
 
-// The opener's second bid after partner's forcing new suit.
-void OpenerRebid(const Context& ctx, TSuit o, TSuit r, std::vector<Candidate>& out) {
+// Responder's second bid when the side has bid three suits: with game values, no fit and no
+// stopper in the fourth suit, the fourth suit asks opener to describe, forcing to game.
+void FourthSuit(const Context& ctx, std::vector<Candidate>& out) {
+  const SeatRecord& pard = ctx.Pard();
+  const SeatRecord& mine = ctx.Mine();
+  if (mine.Bids != 1 || pard.Bids != 2 || ctx.WeAreForcedToGame()) return;
+  std::array<bool, 4> bid{};
+  int count = 0;
+  for (const TCallCode c : {pard.FirstBid, pard.LastCall, mine.FirstBid}) {
+    if (!IsBid(c) || CallStrain(c) == NoTrump) return;
+    if (!bid[CallStrain(c)]) ++count;
+    bid[CallStrain(c)] = true;
+  }
+  if (count != 3) return;
+  int fourth = 0;
+  while (bid[fourth]) ++fourth;
+  const TCallCode call = ctx.Cheapest(static_cast<TStrain>(fourth));
+  if (call == CallNone || call >= BidCode(3, NoTrump)) return;
+  const Shown p = pard.Show;
+  const int pExp = ExpectedHcp(p);
+  Requirement r = Points(std::max(25 - pExp, 0), 37);
+  const auto f = static_cast<TSuit>(fourth);
+  r.Test = [p, f](const HandFacts& h) {
+    for (int s = 0; s < 4; ++s) {
+      if (s == f) continue;
+      if (h.Length[s] + p.MinLen[s] >= 8 && p.MinLen[s] >= 3) return false;
+      if (h.Length[s] >= 6) return false;
+    }
+    return !h.Stopper(f);
+  };
+  Add(ctx, out, GameForcingCall(call, r, Phrase::FourthSuitForcing, Tag::FourthSuit));
+}
+
+}  // namespace
+
+// The opener's second bid after partner's first response: a new suit (forcing), 1NT, or a
+// two-level new suit. r is the strain of the response.
+void OpenerRebid(const Context& ctx, TSuit o, TStrain r, std::vector<Candidate>& out) {
   const SystemParams& sys = *ctx.Sys;
-  const int need = ctx.Pard().Show.MinLen[r] >= 5 ? 3 : 4;
+  const int need = r != NoTrump && ctx.Pard().Show.MinLen[r] >= 5 ? 3 : 4;
   if (r != NoTrump) {
     for (auto [lo, hi, jump, label] :
          {std::tuple{19, 37, 2, Phrase::RaiseToGame},
@@ -249,40 +335,75 @@ void OpenerRebid(const Context& ctx, TSuit o, TSuit r, std::vector<Candidate>& o
       req.MinLen[r] = need;
       TCallCode call = ctx.Cheapest(r);
       if (call != CallNone) call = static_cast<TCallCode>(std::min<int>(call + 5 * jump, LastBid));
-      if (jump == 2 && !IsMajor(r)) call = BidCode(3, NoTrump);
+      if (jump == 2 && !IsMajor(r)) {
+        // A strong raise of a minor stays below game so that slam can be looked for.
+        call = static_cast<TCallCode>(ctx.Cheapest(r) + 5);
+        if (CallLevel(call) > 4) call = BidCode(3, NoTrump);
+        Add(ctx, out, GameForcingCall(call, req, Phrase::RaiseToGame, Tag::Natural));
+        continue;
+      }
       Add(ctx, out, Make(call, req, label));
     }
   }
-  // A four-card suit that can still be shown at the one level.
+  // A strong six-card major goes to game; a strong two-suiter jumps in its second suit.
+  {
+    Requirement game = Points(19, 37, ValueKind::WithLength);
+    game.MinLen[o] = 6;
+    if (IsMajor(o)) Add(ctx, out, Make(BidCode(4, o), game, Phrase::ToPlay));
+  }
   for (int s = 3; s >= 0; --s) {
-    if (s == o || s == r || CallLevel(ctx.Cheapest(s)) != 1) continue;
-    Requirement req = Points(10, 21);
+    if (s == o || s == r) continue;
+    const TCallCode jump = Jump(ctx, static_cast<TStrain>(s));
+    if (jump == CallNone || CallLevel(jump) > 3) continue;
+    Requirement req = Points(19, 37, ValueKind::WithLength);
     req.MinLen[s] = 4;
-    Add(ctx, out, Make(ctx.Cheapest(s), req, Phrase::NewSuit));
+    req.Test = [s, o, r](const HandFacts& h) {
+      int best = -1;
+      for (int u = 3; u >= 0; --u) {
+        if (u == o || u == r || h.Length[u] < 4) continue;
+        if (best < 0 || h.Length[u] > h.Length[best]) best = u;
+      }
+      return best == s;
+    };
+    Add(ctx, out, GameForcingCall(jump, req, Phrase::JumpShift, Tag::JumpShift));
   }
   const bool weakNoTrump = sys.NoTrumpMax <= 14;
+  // Balanced hands outside the no-trump opening: 12-14 (or 15-17 in weak no-trump systems) rebid
+  // 1NT, 18-19 jump to 2NT (before a four-card suit at the one level, which could be passed).
   const int lowMin = weakNoTrump ? sys.NoTrumpMax + 1 : 11;
   const int lowMax = weakNoTrump ? sys.NoTrumpMax + 3 : sys.NoTrumpMin - 1;
   Requirement ntLow = Points(lowMin, lowMax);
   ntLow.Balanced = true;
-  Requirement ntHigh = Points(lowMax + 1, 19);
+  Requirement ntHigh = Points(std::max(lowMax + 1, 18), 19);
   ntHigh.Balanced = true;
   const TCallCode nt = ctx.Cheapest(NoTrump);
-  if (nt != CallNone && CallLevel(nt) == 1) {
-    Add(ctx, out, Make(nt, ntLow, Phrase::None));
+  if (r != NoTrump && nt != CallNone && CallLevel(nt) == 1) {
     Add(ctx, out, Make(BidCode(2, NoTrump), ntHigh, Phrase::Invitational));
-  } else if (nt != CallNone && CallLevel(nt) == 2) {
-    Add(ctx, out, Make(nt, Points(11, 14), Phrase::None));
-    Requirement strong = Points(15, 19);
-    strong.Balanced = true;
-    Add(ctx, out, Make(BidCode(3, NoTrump), strong, Phrase::ToPlay));
+  }
+  // A four-card suit that can still be shown at the one level.
+  for (int s = 3; s >= 0; --s) {
+    if (s == o || s == r || CallLevel(ctx.Cheapest(s)) != 1) continue;
+    Requirement req = Points(10, 18);
+    req.MinLen[s] = 4;
+    Add(ctx, out, Make(ctx.Cheapest(s), req, Phrase::NewSuit));
+  }
+  if (r != NoTrump && nt != CallNone && CallLevel(nt) == 1) {
+    Add(ctx, out, Make(nt, ntLow, Phrase::None));
   }
   Requirement six = Points(10, 15);
   six.MinLen[o] = 6;
   Add(ctx, out, Make(ctx.Cheapest(o), six, Phrase::Rebid));
-  Requirement sixJump = Points(16, 18);
+  Requirement sixJump = Points(16, 18, ValueKind::WithLength);
   sixJump.MinLen[o] = 6;
   Add(ctx, out, Make(Jump(ctx, o), sixJump, Phrase::Invitational));
+  if (r != NoTrump && nt != CallNone && CallLevel(nt) == 2) {
+    Requirement bal = Points(11, 14);
+    bal.Balanced = true;
+    Add(ctx, out, Make(nt, bal, Phrase::None));
+    Requirement strong = Points(15, 19);
+    strong.Balanced = true;
+    Add(ctx, out, Make(BidCode(3, NoTrump), strong, Phrase::ToPlay));
+  }
   for (int s = 3; s >= 0; --s) {
     if (s == o || s == r) continue;
     const TCallCode c = ctx.Cheapest(s);
@@ -297,8 +418,6 @@ void OpenerRebid(const Context& ctx, TSuit o, TSuit r, std::vector<Candidate>& o
   Add(ctx, out, Make(ctx.Cheapest(o), five, Phrase::Rebid));
 }
 
-}  // namespace
-
 void OpeningCandidates(const Context& ctx, std::vector<Candidate>& out) {
   const SystemParams& sys = *ctx.Sys;
   const bool fourth = ctx.Calls.size() == 3;
@@ -309,8 +428,11 @@ void OpeningCandidates(const Context& ctx, std::vector<Candidate>& out) {
     const int hcp = h.Hcp + bias;
     return hcp >= (gf ? 23 : 22) || (hcp >= (gf ? 20 : 19) && h.LengthPoints() >= 3);
   };
-  out.push_back(Make(BidCode(2, Clubs), strong, gf ? Phrase::GameForcing : Phrase::StrongArtificial,
-                     Tag::StrongTwoClubs, true));
+  Candidate twoClubs =
+      Make(BidCode(2, Clubs), strong, gf ? Phrase::GameForcing : Phrase::StrongArtificial,
+           Tag::StrongTwoClubs, true);
+  twoClubs.GameForcing = gf;
+  out.push_back(twoClubs);
   if (sys.TwoDiamonds == TwoDiamondMeaning::AcolTwo) {
     for (TSuit s : {Spades, Hearts, Diamonds}) {
       if (IsMajor(s) && sys.TwoMajors != TwoMajorMeaning::AcolTwo) continue;
@@ -373,8 +495,10 @@ void OpeningCandidates(const Context& ctx, std::vector<Candidate>& out) {
       out.push_back(Make(BidCode(3, s), r, Phrase::Preempt));
     }
   }
+  // Everything short of the strong openings opens one of a suit.
+  const int oneMax = gf ? 22 : 21;
   for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
-    Requirement r = Points(10, 21);
+    Requirement r = Points(10, oneMax);
     r.MinLen[s] = IsMajor(s) ? (sys.FiveCardMajors ? 5 : 4) : 3;
     const bool five = sys.FiveCardMajors;
     r.Test = [s, five, bias, fourth](const HandFacts& h) {
@@ -386,10 +510,7 @@ void OpeningCandidates(const Context& ctx, std::vector<Candidate>& out) {
 }
 
 bool UncontestedCandidates(const Context& ctx, std::vector<Candidate>& out) {
-  if (SideOf(ctx.Opener) != SideOf(ctx.Me)) return false;
-  for (TSeat s : {ctx.Lho(), ctx.Rho()}) {
-    if (ctx.Seats[s].Acted) return false;
-  }
+  if (SideOf(ctx.Opener) != SideOf(ctx.Me) || !ctx.OpponentsSilent()) return false;
   const SeatRecord& pard = ctx.Pard();
   const SeatRecord& mine = ctx.Mine();
   const TCallCode o = ctx.Opening;
@@ -416,207 +537,18 @@ bool UncontestedCandidates(const Context& ctx, std::vector<Candidate>& out) {
     }
     return true;
   }
-  if (ctx.Opener == ctx.Me && mine.Bids == 1 && pard.Bids == 1 && pard.LastForcing &&
-      pard.LastTag == Tag::Natural && CallLevel(o) == 1 && CallStrain(o) != NoTrump &&
-      CallStrain(pard.LastCall) != CallStrain(o)) {
-    OpenerRebid(ctx, CallStrain(o), CallStrain(pard.LastCall), out);
+  const TStrain response = CallStrain(pard.LastCall);
+  const bool naturalResponse =
+      pard.LastTag == Tag::Natural && (pard.LastForcing || pard.LastCall == BidCode(1, NoTrump));
+  if (ctx.Opener == ctx.Me && mine.Bids == 1 && pard.Bids == 1 && naturalResponse &&
+      CallLevel(o) == 1 && CallStrain(o) != NoTrump && response != CallStrain(o)) {
+    OpenerRebid(ctx, CallStrain(o), response, out);
     PlacementCandidates(ctx, out);
     return true;
   }
+  if (ctx.Opener == ctx.Partner()) FourthSuit(ctx, out);
   PlacementCandidates(ctx, out);
   return true;
-}
-
-bool ConventionReplies(const Context& ctx, std::vector<Candidate>& out) {
-  const SeatRecord& pard = ctx.Pard();
-  const SeatRecord& mine = ctx.Mine();
-  if (!ctx.RhoPassed() || !ctx.OurContract() || ctx.LastBidder != ctx.Partner()) return false;
-  const int level = CallLevel(pard.LastCall);
-  switch (pard.LastTag) {
-    case Tag::Stayman: {
-      Requirement h;
-      h.MinLen[Hearts] = 4;
-      Add(ctx, out, Make(BidCode(level, Hearts), h, Phrase::None, Tag::StaymanReply));
-      Requirement s;
-      s.MinLen[Spades] = 4;
-      s.MaxLen[Hearts] = 3;
-      Add(ctx, out, Make(BidCode(level, Spades), s, Phrase::None, Tag::StaymanReply));
-      Requirement d;
-      d.MaxLen[Hearts] = d.MaxLen[Spades] = 3;
-      Add(ctx, out, Make(BidCode(level, Diamonds), d, Phrase::NoFourCardMajor, Tag::StaymanReply));
-      return true;
-    }
-    case Tag::Transfer: {
-      const TSuit m = CallStrain(pard.LastCall) == Diamonds ? Hearts : Spades;
-      const int max = ctx.Mine().Show.MaxHcp;
-      Requirement super = Points(max - 1, 37);
-      super.MinLen[m] = 4;
-      Add(ctx, out,
-          Make(Jump(ctx, m), super, Phrase::MaximumWithFourCardSupport, Tag::TransferAccept));
-      Requirement plain;
-      plain.MinLen[m] = 2;
-      Add(ctx, out,
-          Make(ctx.Cheapest(m), plain, Phrase::CompletesTheTransfer, Tag::TransferAccept));
-      return true;
-    }
-    case Tag::TransferAccept: {
-      if (mine.LastTag != Tag::Transfer) break;
-      const TSuit m = CallStrain(pard.LastCall);
-      const int lo = pard.Show.MinHcp, hi = std::min(pard.Show.MaxHcp, lo + 3);
-      if (level >= 3) break;
-      Requirement slam = Points(33 - lo, 37);
-      slam.MinLen[m] = 6;
-      Add(ctx, out, Make(BidCode(6, m), slam, Phrase::ToPlay));
-      Requirement game6 = Points(25 - lo, 32 - lo);
-      game6.MinLen[m] = 6;
-      Add(ctx, out, Make(BidCode(4, m), game6, Phrase::ToPlay));
-      Requirement game5 = Points(25 - lo, 32 - lo);
-      game5.MinLen[m] = 5;
-      game5.MaxLen[m] = 5;
-      Add(ctx, out, Make(BidCode(3, NoTrump), game5, Phrase::ChoiceOfGames, Tag::ChoiceOfGames));
-      Requirement inv6 = Points(25 - hi, 24 - lo);
-      inv6.MinLen[m] = 6;
-      Add(ctx, out, Make(BidCode(3, m), inv6, Phrase::Invitational));
-      Requirement inv5 = Points(25 - hi, 24 - lo);
-      inv5.MinLen[m] = 5;
-      Add(ctx, out, Make(ctx.Cheapest(NoTrump), inv5, Phrase::Invitational, Tag::TransferInvite));
-      out.push_back(PassWith(24 - hi, Phrase::ToPlay));
-      return true;
-    }
-    case Tag::ChoiceOfGames: {
-      int major = -1;
-      for (TSuit s : {Hearts, Spades}) {
-        if (pard.Show.MinLen[s] >= 5) major = s;
-      }
-      if (major < 0) break;
-      Requirement fit;
-      fit.MinLen[major] = 3;
-      Add(ctx, out, Make(BidCode(4, major), fit, Phrase::ToPlay));
-      if (CallStrain(pard.LastCall) != NoTrump) {
-        Add(ctx, out, Make(BidCode(3, NoTrump), {}, Phrase::ToPlay));
-      }
-      out.push_back(Make(CallPass, {}, Phrase::ToPlay, Tag::Pass));
-      return true;
-    }
-    case Tag::TransferInvite: {
-      int major = -1;
-      for (TSuit s : {Hearts, Spades}) {
-        if (pard.Show.MinLen[s] >= 5) major = s;
-      }
-      if (major < 0) break;
-      const int lo = mine.Show.MinHcp, hi = mine.Show.MaxHcp;
-      const int mid = (lo + hi + 1) / 2;
-      Requirement maxFit = Points(mid, 37);
-      maxFit.MinLen[major] = 3;
-      Add(ctx, out, Make(BidCode(4, major), maxFit, Phrase::Maximum));
-      Add(ctx, out, Make(BidCode(3, NoTrump), Points(mid, 37), Phrase::Maximum));
-      Requirement minFit = Points(0, mid - 1);
-      minFit.MinLen[major] = 3;
-      Add(ctx, out, Make(BidCode(3, major), minFit, Phrase::Minimum));
-      out.push_back(PassWith(mid - 1, Phrase::Minimum));
-      return true;
-    }
-    case Tag::Blackwood: {
-      const std::array<TStrain, 4> replies = {Clubs, Diamonds, Hearts, Spades};
-      for (int aces = 0; aces < 4; ++aces) {
-        Requirement r;
-        r.Test = [aces](const HandFacts& h) { return h.Aces % 4 == aces; };
-        Add(ctx, out, Make(BidCode(5, replies[aces]), r, kAceReplies[aces], Tag::AceReply));
-      }
-      return true;
-    }
-    case Tag::AceReply: {
-      if (mine.LastTag != Tag::Blackwood) break;
-      const int shown = CallStrain(pard.LastCall);
-      const Shown ps = pard.Show;
-      for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
-        auto isTrump = [s, ps](const HandFacts& h) {
-          int best = -1, bestLen = 0;
-          for (int t = 3; t >= 0; --t) {
-            const int len = h.Length[t] + ps.MinLen[t];
-            if (len > bestLen) best = t, bestLen = len;
-          }
-          return best == s;
-        };
-        auto missing = [shown](const HandFacts& h) {
-          const int theirs = shown == Clubs ? (h.Aces == 0 ? 4 : 0) : shown;
-          return 4 - h.Aces - theirs;
-        };
-        Requirement small;
-        small.Test = [isTrump, missing](const HandFacts& h) {
-          return isTrump(h) && missing(h) <= 1;
-        };
-        Add(ctx, out, Make(BidCode(6, s), small, Phrase::SmallSlam, Tag::SlamDecision));
-        Requirement stop;
-        stop.Test = [isTrump](const HandFacts& h) { return isTrump(h); };
-        Add(ctx, out, Make(ctx.Cheapest(s), stop, Phrase::TwoAcesMissing, Tag::SlamDecision));
-      }
-      return true;
-    }
-    case Tag::SlamDecision:
-    case Tag::SignOff:
-      out.push_back(Make(CallPass, {}, Phrase::AcceptsPartnersDecision, Tag::Pass));
-      return true;
-    case Tag::Relay: {
-      if (mine.LastTag == Tag::Multi) {
-        Requirement h;
-        h.MinLen[Hearts] = 6;
-        out.push_back(Make(CallPass, h, Phrase::WeakTwoInHearts));
-        Requirement s;
-        s.MinLen[Spades] = 6;
-        Add(ctx, out, Make(BidCode(2, Spades), s, Phrase::WeakTwoInSpades));
-        return true;
-      }
-      if (mine.LastTag == Tag::StrongTwoClubs || mine.LastTag == Tag::AcolTwo) {
-        Requirement bal = Points(22, 24);
-        bal.Balanced = true;
-        if (mine.LastTag == Tag::StrongTwoClubs) {
-          Add(ctx, out, Make(BidCode(2, NoTrump), bal, Phrase::None));
-          Requirement big = Points(25, 37);
-          big.Balanced = true;
-          Add(ctx, out, Make(BidCode(3, NoTrump), big, Phrase::None));
-        }
-        for (TSuit s : {Spades, Hearts, Diamonds, Clubs}) {
-          Requirement r;
-          r.MinLen[s] = 5;
-          r.Test = [s](const HandFacts& h) { return h.LongestSuit() == s; };
-          Add(ctx, out,
-              Make(ctx.Cheapest(s), r, Phrase::Natural, Tag::Natural,
-                   mine.LastTag == Tag::StrongTwoClubs));
-        }
-        PlacementCandidates(ctx, out);
-        return true;
-      }
-      break;
-    }
-    case Tag::WeakTwoAsk: {
-      if (mine.LastTag == Tag::Multi) {
-        for (TSuit s : {Hearts, Spades}) {
-          Requirement r;
-          r.MinLen[s] = 6;
-          Add(ctx, out, Make(BidCode(3, s), r, Phrase::None, Tag::WeakTwoReply));
-        }
-        return true;
-      }
-      const TSuit own = CallStrain(mine.FirstBid);
-      if (ctx.Sys->TwoMajors == TwoMajorMeaning::WeakWithMinor && IsMajor(own)) {
-        for (TSuit s : {Clubs, Diamonds}) {
-          Requirement r;
-          r.MinLen[s] = 4;
-          Add(ctx, out, Make(BidCode(3, s), r, Phrase::ShowsTheMinor, Tag::WeakTwoReply));
-        }
-        return true;
-      }
-      Add(ctx, out,
-          Make(IsMajor(own) ? BidCode(4, own) : BidCode(3, NoTrump), Points(9, 10), Phrase::Maximum,
-               Tag::WeakTwoReply));
-      Add(ctx, out, Make(BidCode(3, own), Points(0, 8), Phrase::Minimum, Tag::WeakTwoReply));
-      return true;
-    }
-    default:
-      break;
-  }
-  return false;
 }
 
 }  // namespace karvane::bidding::rules
