@@ -16,6 +16,7 @@
 #include "generate/bidding_report.h"
 #include "generate/data_check.h"
 #include "generate/double_dummy.h"
+#include "generate/stored_leads.h"
 #include "scoring/contract_score.h"
 
 namespace karvane::generate {
@@ -89,14 +90,15 @@ std::string TournamentReport(const std::string& folder) {
 
   std::ostringstream out;
   char row[160];
-  out << "system            main-line IMPs vs par   leads keeping DD: suit   no trump\n";
-  double allSuitKept = 0, allSuit = 0, allNtKept = 0, allNt = 0;
+  out << "system            main-line IMPs vs par   leads keeping DD: suit   no trump"
+         "   conventional card\n";
+  double allSuitKept = 0, allSuit = 0, allNtKept = 0, allNt = 0, allConventional = 0;
   std::vector<std::pair<std::string, JudgementTally>> judgement;
   for (BidSystem system : AllBidSystems) {
     JudgementTally tally;
     const TIniFile ini(
         ReadLines(folder + "/" + std::string(SystemFor(system).ResourceName) + ".txt"));
-    double imps = 0, suitKept = 0, suitAll = 0, ntKept = 0, ntAll = 0;
+    double imps = 0, suitKept = 0, suitAll = 0, ntKept = 0, ntAll = 0, conventional = 0;
     for (auto& b : boards) {
       std::vector<std::string> lines;
       ini.ReadSectionValues(b.Key, lines);
@@ -141,22 +143,29 @@ std::string TournamentReport(const std::string& folder) {
           for (const auto& t : solved) kept |= t.Card == card && t.Tricks == best;
           (strain == NoTrump ? ntAll : suitAll) += weight;
           if (kept) (strain == NoTrump ? ntKept : suitKept) += weight;
+          const TSuit suit = CardSuit(card);
+          if (card == ConventionalLead(suit, b.Deal[leader][suit], strain != NoTrump))
+            conventional += weight;
         }
       }
     }
-    std::snprintf(row, sizeof row, "%-17s %8.2f %27.1f%% %9.1f%%\n",
+    std::snprintf(row, sizeof row, "%-17s %8.2f %27.1f%% %9.1f%% %18.1f%%\n",
                   std::string(SystemFor(system).Name).c_str(), imps / boards.size(),
-                  100 * suitKept / suitAll, 100 * ntKept / ntAll);
+                  100 * suitKept / suitAll, 100 * ntKept / ntAll,
+                  100 * conventional / (suitAll + ntAll));
     out << row;
     judgement.emplace_back(std::string(SystemFor(system).Name), tally);
     allSuitKept += suitKept;
     allSuit += suitAll;
     allNtKept += ntKept;
     allNt += ntAll;
+    allConventional += conventional;
   }
   std::snprintf(row, sizeof row,
-                "all systems: leads keeping DD %.1f%% in suits, %.1f%% in no trump\n",
-                100 * allSuitKept / allSuit, 100 * allNtKept / allNt);
+                "all systems: leads keeping DD %.1f%% in suits, %.1f%% in no trump; %.1f%% on the "
+                "conventional card of the suit led\n",
+                100 * allSuitKept / allSuit, 100 * allNtKept / allNt,
+                100 * allConventional / (allSuit + allNt));
   out << row << "field contracts by strain:";
   for (const auto& [strain, n] : strains) {
     std::snprintf(row, sizeof row, " %s %.1f%%", strain.c_str(), 100 * n / tables);

@@ -2,6 +2,8 @@
 
 #include <dds/dll.h>
 
+#include <algorithm>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -66,10 +68,11 @@ DoubleDummyTable SolveDoubleDummyTable(const DealArray& deal) {
   return out;
 }
 
-std::vector<CardTricks> SolvePosition(const DealArray& remaining, TStrain strain, TSeat leader,
-                                      const std::vector<CardWord>& trickCards,
-                                      int /*threadIndex*/) {
-  deal dl{};
+namespace {
+
+void FillDeal(deal& dl, const DealArray& remaining, TStrain strain, TSeat leader,
+              const std::vector<CardWord>& trickCards) {
+  dl = deal{};
   dl.trump = DdsStrain(strain);
   dl.first = leader;
   for (std::size_t i = 0; i < 3; ++i) {
@@ -82,12 +85,9 @@ std::vector<CardTricks> SolvePosition(const DealArray& remaining, TStrain strain
     for (int suit = 0; suit < 4; ++suit)
       dl.remainCards[seat][DdsSuit(suit)] = static_cast<unsigned>(remaining[seat][suit]);
   }
-  futureTricks result{};
-  // target -1, solutions 3: every card with its score; mode 1 always searches.
-  {
-    std::lock_guard guard(SolverLock());
-    Check(SolveBoard(dl, -1, 3, 1, &result, 0), "SolveBoard");
-  }
+}
+
+std::vector<CardTricks> CardsOf(const futureTricks& result) {
   std::vector<CardTricks> out;
   for (int i = 0; i < result.cards; ++i) {
     const int suit = OurSuit(result.suit[i]);
@@ -96,6 +96,49 @@ std::vector<CardTricks> SolvePosition(const DealArray& remaining, TStrain strain
     for (int rank = 2; rank <= 14; ++rank) {
       if (result.equals[i] & (1 << rank)) out.push_back({MakeCard(rank, suit), result.score[i]});
     }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<CardTricks> SolvePosition(const DealArray& remaining, TStrain strain, TSeat leader,
+                                      const std::vector<CardWord>& trickCards,
+                                      int /*threadIndex*/) {
+  deal dl;
+  FillDeal(dl, remaining, strain, leader, trickCards);
+  futureTricks result{};
+  // target -1, solutions 3: every card with its score; mode 1 always searches.
+  {
+    std::lock_guard guard(SolverLock());
+    Check(SolveBoard(dl, -1, 3, 1, &result, 0), "SolveBoard");
+  }
+  return CardsOf(result);
+}
+
+std::vector<std::vector<CardTricks>> SolveOpeningLeadsBatch(
+    const std::vector<LeadDeal>& deals, const std::function<void(std::size_t)>& progress) {
+  std::vector<std::vector<CardTricks>> out;
+  out.reserve(deals.size());
+  // The batch structures hold MAXNOOFBOARDS deals each: too large for the stack.
+  auto batch = std::make_unique<boards>();
+  auto solved = std::make_unique<solvedBoards>();
+  for (std::size_t first = 0; first < deals.size(); first += MAXNOOFBOARDS) {
+    const std::size_t n = std::min<std::size_t>(MAXNOOFBOARDS, deals.size() - first);
+    batch->noOfBoards = static_cast<int>(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const LeadDeal& d = deals[first + i];
+      FillDeal(batch->deals[i], d.Deal, d.Strain, d.Leader, {});
+      batch->target[i] = -1;
+      batch->solutions[i] = 3;
+      batch->mode[i] = 1;
+    }
+    {
+      std::lock_guard guard(SolverLock());
+      Check(SolveAllChunksBin(batch.get(), solved.get(), 1), "SolveAllChunksBin");
+    }
+    for (std::size_t i = 0; i < n; ++i) out.push_back(CardsOf(solved->solvedBoard[i]));
+    if (progress) progress(first + n);
   }
   return out;
 }

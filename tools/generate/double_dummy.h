@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "core/hands.h"
@@ -28,6 +29,18 @@ struct CardTricks {
 // threadIndex must differ between threads that solve at the same time.
 std::vector<CardTricks> SolveOpeningLeads(const DealArray& deal, TStrain strain, TSeat leader,
                                           int threadIndex);
+
+// One opening-lead problem for the batch solver: the deal, the strain and the seat on lead.
+struct LeadDeal {
+  DealArray Deal{};
+  TStrain Strain = NoTrump;
+  TSeat Leader = West;
+};
+
+// Every opening lead on each deal, as SolveOpeningLeads, through libdds's batch call on the threads
+// InitDoubleDummy set; progress(done) is called after each batch.
+std::vector<std::vector<CardTricks>> SolveOpeningLeadsBatch(
+    const std::vector<LeadDeal>& deals, const std::function<void(std::size_t)>& progress = {});
 
 // Tricks for the side to play in a position part-way through a trick: trickCards are the cards
 // already played to the current trick (0..3), led by leader; remaining is what each seat holds.

@@ -2,14 +2,18 @@
 // from a seed, checks a folder of such files, or reports on the bidding engine.
 //
 //   karvane-generate [--seed N] [--threads N] [--out DIR]   write the files into DIR
+//     (--lead-seed N draws the deals behind the stored leads from another stream, to see how
+//     stable the leads are)
 //   karvane-generate --check DIR                            check the files in DIR
 //   karvane-generate --bidding-report [--deals N] [--seed S]
 //   karvane-generate --report DIR                           figures on the files in DIR
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -72,9 +76,53 @@ bool Number(const char* text, std::uint64_t& value) {
   return ec == std::errc() && ptr == end;
 }
 
+std::string Duration(double seconds) {
+  const long s = static_cast<long>(seconds + 0.5);
+  char text[32];
+  std::snprintf(text, sizeof text, "%ld:%02ld", s / 60, s % 60);
+  return text;
+}
+
+// One line per phase, rewritten in place: counts, time so far and an estimate of the time left
+// from the pace so far.
+class ProgressLine {
+ public:
+  void operator()(const PhaseProgress& p) {
+    const auto now = Clock::now();
+    if (p.Phase != phase_) {
+      if (!phase_.empty()) std::fputc('\n', stderr);
+      phase_ = p.Phase;
+      start_ = now;
+      shown_ = {};
+    }
+    const bool last = p.Done >= p.Total;
+    if (!last && now - shown_ < std::chrono::milliseconds(500)) return;
+    shown_ = now;
+    const double elapsed = std::chrono::duration<double>(now - start_).count();
+    std::string left = "done";
+    if (!last) {
+      left = p.Done > 0 ? "about " +
+                              Duration(elapsed * static_cast<double>(p.Total - p.Done) /
+                                       static_cast<double>(p.Done)) +
+                              " left"
+                        : "estimating";
+    }
+    std::fprintf(stderr, "\r%-26s %lld/%lld %s, %s, %s   ", (p.Phase + ":").c_str(), p.Done,
+                 p.Total, p.Unit.c_str(), Duration(elapsed).c_str(), left.c_str());
+  }
+  void Finish() {
+    if (!phase_.empty()) std::fputc('\n', stderr);
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  std::string phase_;
+  Clock::time_point start_{}, shown_{};
+};
+
 int Usage() {
   std::fputs(
-      "usage: karvane-generate [--seed N] [--threads N] [--out DIR]\n"
+      "usage: karvane-generate [--seed N] [--threads N] [--lead-seed N] [--out DIR]\n"
       "       karvane-generate --check DIR\n"
       "       karvane-generate --bidding-report [--deals N] [--seed S]\n"
       "       karvane-generate --report DIR\n",
@@ -85,8 +133,8 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  std::uint64_t seed = ShippedSeed, threads = 2, deals = 500;
-  bool seedGiven = false, report = false;
+  std::uint64_t seed = ShippedSeed, threads = 2, deals = 500, leadSeed = 0;
+  bool seedGiven = false, report = false, leadSeedGiven = false;
   fs::path out = "resources";
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -100,6 +148,9 @@ int main(int argc, char* argv[]) {
       report = true;
     } else if (arg == "--seed" && hasValue && Number(argv[i + 1], seed)) {
       seedGiven = true;
+      ++i;
+    } else if (arg == "--lead-seed" && hasValue && Number(argv[i + 1], leadSeed)) {
+      leadSeedGiven = true;
       ++i;
     } else if (arg == "--threads" && hasValue && Number(argv[i + 1], threads) && threads > 0) {
       ++i;
@@ -120,15 +171,27 @@ int main(int argc, char* argv[]) {
   std::error_code ec;
   fs::create_directories(out, ec);
   TournamentFiles files;
+  const auto started = std::chrono::steady_clock::now();
+  ProgressLine line;
   try {
-    files = MakeTournament(seed, static_cast<int>(threads), [](int done, int total) {
-      if (done % 10 == 0 || done == total) std::fprintf(stderr, "\rboards %d/%d", done, total);
-    });
+    LeadStudyOptions leadOptions;
+    leadOptions.Seed = leadSeedGiven ? leadSeed : seed;
+    files = MakeTournament(seed, static_cast<int>(threads), std::ref(line), &leadOptions);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "\nkarvane-generate: %s\n", e.what());
+    line.Finish();
+    std::fprintf(stderr, "karvane-generate: %s\n", e.what());
     return 1;
   }
-  std::fprintf(stderr, "\n");
+  line.Finish();
+  std::fprintf(
+      stderr,
+      "stored leads: %d auctions with a lead, %d distinct problems, %lld deals solved "
+      "(%.1f a problem), %d with widened ranges; %s in all\n",
+      files.LeadLines, files.LeadProblems, files.LeadDeals,
+      files.LeadProblems ? static_cast<double>(files.LeadDeals) / files.LeadProblems : 0.0,
+      files.WidenedProblems,
+      Duration(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count())
+          .c_str());
   bool ok = WriteFile(out / "KarvaneINI.txt", files.BoardDatabase);
   for (std::size_t s = 0; s < AllBidSystems.size(); ++s) {
     const std::string name = std::string(SystemFor(AllBidSystems[s]).ResourceName) + ".txt";

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/text_forms.h"
-#include "generate/double_dummy.h"
 
 namespace karvane::generate {
 
@@ -65,15 +64,20 @@ double SuitLeadAppeal(TSuit suit, RankMask holding, const LeadContext& context,
 
 std::vector<WeightedLead> ChooseStoredLeads(const std::array<RankMask, 4>& hand,
                                             const LeadContext& context,
-                                            const std::vector<CardTricks>& cardTricks) {
-  int best = 0;
-  for (const auto& ct : cardTricks) best = std::max(best, ct.Tricks);
-  const auto tricksOf = [&cardTricks](CardWord card) {
-    for (const auto& ct : cardTricks) {
-      if (ct.Card == card) return ct.Tricks;
+                                            const std::vector<CardAverage>& averages,
+                                            const LeadBlend& blend) {
+  double best = 0, worst = 13;
+  for (const auto& a : averages) {
+    best = std::max(best, a.Tricks);
+    worst = std::min(worst, a.Tricks);
+  }
+  const auto averageOf = [&](CardWord card) {
+    for (const auto& a : averages) {
+      if (a.Card == card) return a.Tricks;
     }
-    return 0;
+    return worst;
   };
+  const auto factor = [&](double tricks) { return std::exp(blend.Sharpness * (tricks - best)); };
 
   struct Scored {
     CardWord Card;
@@ -83,10 +87,22 @@ std::vector<WeightedLead> ChooseStoredLeads(const std::array<RankMask, 4>& hand,
   const bool suitContract = context.Strain != NoTrump;
   for (TSuit suit = 0; suit < 4; ++suit) {
     if (hand[suit] == 0) continue;
+    const double appeal = SuitLeadAppeal(suit, hand[suit], context, hand);
     const CardWord card = ConventionalLead(suit, hand[suit], suitContract);
-    const int cost = best - tricksOf(card);
-    const double ddFactor = cost == 0 ? 1.0 : cost == 1 ? 0.08 : 0.01;
-    scored.push_back({card, SuitLeadAppeal(suit, hand[suit], context, hand) * ddFactor});
+    const double conventional = averageOf(card);
+    scored.push_back({card, appeal * factor(conventional)});
+    // The suit's best card by the average, when that is not the conventional one.
+    CardWord other = 0;
+    double otherTricks = conventional;
+    for (int rank = 14; rank >= 2; --rank) {
+      const CardWord c = MakeCard(rank, suit);
+      if (!(hand[suit] & (1 << rank)) || c == card) continue;
+      if (averageOf(c) > otherTricks) {
+        other = c;
+        otherTricks = averageOf(c);
+      }
+    }
+    if (other != 0) scored.push_back({other, appeal * blend.OffbeatShare * factor(otherTricks)});
   }
   std::stable_sort(scored.begin(), scored.end(),
                    [](const Scored& a, const Scored& b) { return a.Weight > b.Weight; });

@@ -12,6 +12,7 @@
 #include "core/text_forms.h"
 #include "generate/data_check.h"
 #include "generate/deal_generator.h"
+#include "generate/lead_sampler.h"
 #include "generate/stored_leads.h"
 #include "scoring/contract_score.h"
 
@@ -86,34 +87,23 @@ std::vector<TCallCode> Continue(const BoardPlan& plan, BidSystem system,
   return calls;
 }
 
-unsigned SuitsBidBy(const std::vector<TCallCode>& calls, TSeat dealer, TSeat seat) {
-  unsigned suits = 0;
-  for (std::size_t i = 0; i < calls.size(); ++i) {
-    if (SeatOfCall(dealer, static_cast<int>(i)) == seat && IsBid(calls[i]) &&
-        CallStrain(calls[i]) < NoTrump)
-      suits |= 1u << CallStrain(calls[i]);
-  }
-  return suits;
-}
-
-std::string LineText(const BoardPlan& plan, const std::vector<TCallCode>& calls,
-                     const DoubleDummyTable& table, const LeadSolver& solve) {
+// The auction with its EWTricks, before the leads.
+std::string AuctionPart(const BoardPlan& plan, const std::vector<TCallCode>& calls,
+                        const DoubleDummyTable& table) {
   std::string text = AuctionToText(calls);
   const ContractResult contract = FinalContract(calls, plan.Dealer);
-  if (contract.PassedOut) return text + " Leads: ";
-  const TStrain strain = CallStrain(contract.Contract);
-  if (SideOf(contract.Declarer) == EastWest)
+  if (contract.PassedOut) return text;
+  if (SideOf(contract.Declarer) == EastWest) {
+    const TStrain strain = CallStrain(contract.Contract);
     text += " EWTricks: " + std::to_string(table.Tricks[strain][contract.Declarer]);
-  LeadContext context;
-  context.Strain = strain;
-  context.Leader = NextSeat(contract.Declarer);
-  context.PartnerSuits = SuitsBidBy(calls, plan.Dealer, PartnerOf(context.Leader));
-  context.DeclarerSideSuits = SuitsBidBy(calls, plan.Dealer, contract.Declarer) |
-                              SuitsBidBy(calls, plan.Dealer, PartnerOf(contract.Declarer));
-  auto leads = ChooseStoredLeads(plan.Deal[context.Leader], context, solve(strain, context.Leader));
+  }
+  return text;
+}
+
+std::string LineText(const std::string& auctionPart, std::vector<WeightedLead> leads) {
   // A long auction keeps fewer lead entries so that the line stays within its width.
   for (;;) {
-    const std::string line = text + " Leads: " + LeadEntriesText(leads);
+    const std::string line = auctionPart + " Leads: " + LeadEntriesText(leads);
     if (line.size() <= MaxLineLength || leads.size() <= 1) return line;
     leads.front().Weight += leads.back().Weight;
     leads.pop_back();
@@ -197,16 +187,30 @@ std::vector<std::vector<TCallCode>> SequenceAuctions(const BoardPlan& plan, BidS
   return auctions;
 }
 
-std::vector<std::string> SequenceLines(const BoardPlan& plan, BidSystem system,
-                                       const DoubleDummyTable& table, const LeadSolver& leads) {
+std::vector<StoredAuction> StoredAuctions(const BoardPlan& plan, BidSystem system,
+                                          const DoubleDummyTable& table) {
   const std::vector<std::vector<TCallCode>> auctions = SequenceAuctions(plan, system);
-  std::vector<std::string> lines;
+  std::vector<StoredAuction> stored;
   for (std::size_t a = 0; a < auctions.size(); ++a) {
-    std::string text = LineText(plan, auctions[a], table, leads);
-    if (a > 0 && text.size() > MaxLineLength) continue;
-    lines.push_back(std::move(text));
+    StoredAuction line;
+    line.Text = AuctionPart(plan, auctions[a], table);
+    const ContractResult contract = FinalContract(auctions[a], plan.Dealer);
+    line.HasLead = !contract.PassedOut;
+    // An alternative too long for its line even with a single lead entry is left out.
+    const std::string shortest =
+        line.HasLead ? LineText(line.Text, {{MakeCard(14, Spades), 100}}) : line.Text + " Leads: ";
+    if (a > 0 && shortest.size() > MaxLineLength) continue;
+    if (line.HasLead)
+      line.Problem =
+          MakeLeadProblem(plan.Deal, plan.Dealer, plan.Vulnerability, auctions[a], system);
+    stored.push_back(std::move(line));
   }
-  return lines;
+  return stored;
+}
+
+std::string StoredLine(const StoredAuction& line, const std::vector<WeightedLead>& leads) {
+  if (!line.HasLead) return line.Text + " Leads: ";
+  return LineText(line.Text, leads);
 }
 
 std::string SequenceFileText(const std::vector<std::string>& keys,
@@ -221,18 +225,19 @@ std::string SequenceFileText(const std::vector<std::string>& keys,
   return text;
 }
 
-TournamentFiles MakeTournament(std::uint64_t seed, int threads,
-                               const std::function<void(int, int)>& progress) {
+TournamentFiles MakeTournament(std::uint64_t seed, int threads, const ProgressReport& progress,
+                               const LeadStudyOptions* leadOptions) {
   const int total = TotalBoards();
   threads = std::max(1, threads);
   InitDoubleDummy(threads);
   std::vector<BoardText> boards(total);
-  std::vector<std::array<std::vector<std::string>, 6>> sequences(total);
+  std::vector<std::array<std::vector<StoredAuction>, 6>> stored(total);
   std::mutex progressLock;
-  std::atomic<int> next{0}, done{0};
+  std::atomic<int> next{0};
+  long long done = 0;
   std::exception_ptr failure;
 
-  const auto work = [&](int threadIndex) {
+  const auto work = [&] {
     for (int index = next++; index < total; index = next++) {
       try {
         BoardPlan plan;
@@ -272,28 +277,53 @@ TournamentFiles MakeTournament(std::uint64_t seed, int threads,
         board.DealText = DealToText(plan.Deal, plan.FirstSeat);
         board.Dealer = plan.Dealer;
         board.Vulnerability = plan.Vulnerability;
-
-        std::map<std::pair<int, int>, std::vector<CardTricks>> leadCache;
-        const LeadSolver solve = [&](TStrain strain, TSeat leader) {
-          auto& slot = leadCache[{strain, leader}];
-          if (slot.empty()) slot = SolveOpeningLeads(plan.Deal, strain, leader, threadIndex);
-          return slot;
-        };
         for (std::size_t s = 0; s < AllBidSystems.size(); ++s)
-          sequences[index][s] = SequenceLines(plan, AllBidSystems[s], table, solve);
+          stored[index][s] = StoredAuctions(plan, AllBidSystems[s], table);
       } catch (...) {
         std::lock_guard lock(progressLock);
         if (!failure) failure = std::current_exception();
         return;
       }
       std::lock_guard lock(progressLock);
-      if (progress) progress(++done, total);
+      if (progress) progress({"boards", "boards", ++done, total});
     }
   };
   std::vector<std::thread> pool;
-  for (int t = 0; t < threads; ++t) pool.emplace_back(work, t);
+  for (int t = 0; t < threads; ++t) pool.emplace_back(work);
   for (auto& thread : pool) thread.join();
   if (failure) std::rethrow_exception(failure);
+
+  // The same problem (the leader's hand and everything the auction showed) may come from several
+  // auctions and systems; it is studied once.
+  std::vector<LeadProblem> problems;
+  std::map<std::uint64_t, std::size_t> byDigest;
+  std::vector<std::array<std::vector<std::size_t>, 6>> problemOf(total);
+  long long leadLines = 0;
+  for (int b = 0; b < total; ++b) {
+    for (std::size_t s = 0; s < AllBidSystems.size(); ++s) {
+      for (const StoredAuction& line : stored[b][s]) {
+        std::size_t p = 0;
+        if (line.HasLead) {
+          ++leadLines;
+          const auto [it, added] =
+              byDigest.emplace(LeadProblemDigest(line.Problem), problems.size());
+          if (added) problems.push_back(line.Problem);
+          if (!(problems[it->second] == line.Problem))
+            throw std::runtime_error("two lead problems share a digest");
+          p = it->second;
+        }
+        problemOf[b][s].push_back(p);
+      }
+    }
+  }
+  if (progress)
+    progress({"lead problems", "distinct, from " + std::to_string(leadLines) + " stored auctions",
+              static_cast<long long>(problems.size()), static_cast<long long>(problems.size())});
+
+  LeadStudyOptions options = leadOptions ? *leadOptions : LeadStudyOptions{};
+  if (!leadOptions) options.Seed = seed;
+  options.Threads = threads;
+  const std::vector<LeadStudy> studies = StudyLeads(problems, options, progress);
 
   TournamentFiles files;
   files.BoardDatabase = BoardDatabaseText(boards);
@@ -301,9 +331,20 @@ TournamentFiles MakeTournament(std::uint64_t seed, int threads,
   for (const auto& board : boards) keys.push_back(board.Key);
   for (std::size_t s = 0; s < AllBidSystems.size(); ++s) {
     std::vector<std::vector<std::string>> sections;
-    for (const auto& perBoard : sequences) sections.push_back(perBoard[s]);
+    for (int b = 0; b < total; ++b) {
+      std::vector<std::string> lines;
+      for (std::size_t l = 0; l < stored[b][s].size(); ++l)
+        lines.push_back(StoredLine(stored[b][s][l], studies[problemOf[b][s][l]].Leads));
+      sections.push_back(std::move(lines));
+    }
     files.SequenceFiles[s] = SequenceFileText(keys, sections);
   }
+  for (const auto& study : studies) {
+    files.LeadDeals += study.Deals;
+    files.WidenedProblems += study.Relaxation > 0 ? 1 : 0;
+  }
+  files.LeadProblems = static_cast<int>(studies.size());
+  files.LeadLines = static_cast<int>(leadLines);
   return files;
 }
 

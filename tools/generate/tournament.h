@@ -13,6 +13,8 @@
 #include "generate/board_writer.h"
 #include "generate/double_dummy.h"
 #include "generate/field_results.h"
+#include "generate/lead_sampler.h"
+#include "generate/lead_study.h"
 
 namespace karvane::generate {
 
@@ -50,21 +52,36 @@ std::vector<TableResult> PlayField(const BoardPlan& plan, const DoubleDummyTable
 std::vector<std::vector<TCallCode>> SequenceAuctions(const BoardPlan& plan,
                                                      bidding::BidSystem system);
 
-// The stored auctions of one board in one system: the main line first, then South's alternatives,
-// each continued by the engine; EWTricks on East-West contracts; weighted opening leads.
-// leadTricks gives the double-dummy result of each opening lead for (strain, leader).
-using LeadSolver = std::function<std::vector<CardTricks>(TStrain strain, TSeat leader)>;
-std::vector<std::string> SequenceLines(const BoardPlan& plan, bidding::BidSystem system,
-                                       const DoubleDummyTable& table, const LeadSolver& leads);
+// A stored auction before its leads are chosen: the line up to "Leads:" and, unless the
+// auction was passed out, the opening lead it poses.
+struct StoredAuction {
+  std::string Text;
+  bool HasLead = false;
+  LeadProblem Problem;
+};
+
+// The stored auctions of one board in one system: the main line first, then South's alternatives
+// (those that fit their line), each with EWTricks on East-West contracts.
+std::vector<StoredAuction> StoredAuctions(const BoardPlan& plan, bidding::BidSystem system,
+                                          const DoubleDummyTable& table);
+
+// The line as stored: the auction, then the leads (the weakest entries give way to the width).
+std::string StoredLine(const StoredAuction& line, const std::vector<WeightedLead>& leads);
 
 struct TournamentFiles {
   std::string BoardDatabase;                 // "KarvaneINI"
   std::array<std::string, 6> SequenceFiles;  // in the order of AllBidSystems
+  // Figures of the lead study.
+  int LeadLines = 0;        // stored auctions with an opening lead
+  int LeadProblems = 0;     // distinct problems among them
+  long long LeadDeals = 0;  // deals drawn and solved for them
+  int WidenedProblems = 0;  // problems whose ranges had to be widened
 };
 
-// Makes everything; progress(done, total) is called after each board.
-TournamentFiles MakeTournament(std::uint64_t seed, int threads,
-                               const std::function<void(int, int)>& progress);
+// Makes everything, reporting the progress of each phase. leadOptions, when given, replaces the
+// lead study's defaults (its Seed included, so the leads can be drawn again from other deals).
+TournamentFiles MakeTournament(std::uint64_t seed, int threads, const ProgressReport& progress,
+                               const LeadStudyOptions* leadOptions = nullptr);
 
 // "[1.1]" sections of stored auctions, CR LF, an empty line between sections and at the end.
 std::string SequenceFileText(const std::vector<std::string>& keys,
