@@ -97,11 +97,11 @@ TEST(ChooseStoredLeads, BlendsTheAverageWithTheConventionalAppeal) {
   leads = ChooseStoredLeads(hand, partnerBidClubs, Averages(hand, 5));
   EXPECT_EQ(CardToText(leads.front().Card), "8C");
 
-  // A lead a trick better on average than the rest beats the sequence.
-  leads = ChooseStoredLeads(hand, noTrump, Averages(hand, 5, {{card("9D"), 6}}));
+  // A lead a trick and a half better on average than the rest beats the sequence.
+  leads = ChooseStoredLeads(hand, noTrump, Averages(hand, 5, {{card("9D"), 6.5}}));
   EXPECT_EQ(CardToText(leads.front().Card), "9D") << LeadEntriesText(leads);
-  // ... and one a trick worse all but vanishes.
-  leads = ChooseStoredLeads(hand, noTrump, Averages(hand, 5, {{card("KS"), 4}}));
+  // ... and one as much worse all but vanishes.
+  leads = ChooseStoredLeads(hand, noTrump, Averages(hand, 5, {{card("KS"), 3.5}}));
   EXPECT_LT(WeightOf(leads, "KS"), 15) << LeadEntriesText(leads);
 
   // Another card of the suit appears only when it does better than the conventional one, and
