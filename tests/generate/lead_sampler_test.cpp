@@ -50,7 +50,7 @@ const AuctionCase Auctions[] = {
     {BidSystem::AcolPlus, East, "1H,1S,2H,2S,P,P,3H,P,P,P", "AQT83.74.K92.J65"},
     {BidSystem::StdEnglish, South, "2C,P,2D,P,2N,P,3N,P,P,P", "T873.J64.Q92.K85"},
     {BidSystem::DanishPlus, West, "P,2S,P,P,3D,P,P,P", "KJT974.83.5.QT62"},
-    {BidSystem::SwedishMS, North, "1D,X,1S,P,2S,P,P,P", "Q82.KJ75.J4.A983"},
+    {BidSystem::SwedishMS, North, "1D,P,1S,P,2S,P,P,P", "Q82.KJ75.J4.A983"},
 };
 
 TEST(ReadShownRanges, ReadsThePointsAndShapeOfEachSeat) {
