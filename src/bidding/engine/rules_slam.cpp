@@ -139,7 +139,10 @@ void SlamCandidates(const Context& ctx, std::vector<Candidate>& out) {
       }
       std::sort(cues.begin(), cues.end());
       std::vector<TSuit> cheaper;
-      for (const auto& [call, s] : cues) {
+      for (const auto& cue : cues) {
+        // Named copies: a lambda may not capture a structured binding on every compiler.
+        const TCallCode call = cue.first;
+        const TSuit s = cue.second;
         Requirement r =
             Points(SlamPoints - 2 - pExp, SlamPoints - 1 - pExp, ValueKind::WithShortness, t);
         r.Test = [s, cheaper](const HandFacts& h) {
