@@ -139,11 +139,7 @@ void CardTable::RedrawTexts() {
   screen_.BidReview.clear();
   for (std::size_t n = 0; n < calls.size(); ++n) {
     const TSeat seat = static_cast<TSeat>((game_.Dealer + n) % 4);
-    const TCallCode call = TextToCall(calls[n]);
-    const int saved = game_.CallCount;
-    game_.CallCount = static_cast<int>(n);
-    AddBid(seat, call);
-    game_.CallCount = saved;
+    AddBid(static_cast<int>(n), seat, TextToCall(calls[n]));
   }
   const auto phase = game_.GamePhase;
   if (phase == PhasePlay || phase == PhaseScored || phase == PhaseTestCard ||

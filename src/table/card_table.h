@@ -324,7 +324,8 @@ class CardTable {
   void EndOfHand();
   void ResetBidsView();
   void AdjustBidPad();
-  void AddBid(TSeat seat, TCallCode call);
+  // Writes call number n (from 0) into its cell of the bid review.
+  void AddBid(int n, TSeat seat, TCallCode call);
   void ClearBidReview();
   void AcceptBid();
   void ProcessHumanBid();
@@ -376,7 +377,9 @@ class CardTable {
    public:
     explicit AuctionScreen(CardTable& table) : table_(table) {}
     void ClearBidReview() override { table_.ClearBidReview(); }
-    void AddBid(TSeat seat, TCallCode call) override { table_.AddBid(seat, call); }
+    void AddBid(TSeat seat, TCallCode call) override {
+      table_.AddBid(table_.game_.CallCount, seat, call);
+    }
     void AdjustBidPad() override { table_.AdjustBidPad(); }
     void EnableRebid() override { table_.screen_.RebidEnabled = true; }
 

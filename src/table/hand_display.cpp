@@ -31,6 +31,15 @@ bool OKtoPlay(const Game& game, const THands& hand, const CardSlot& card) {
   return game.CurrentHand->Suits[game.SuitLed].Length == 0 || card.Suit == game.SuitLed;
 }
 
+bool HoldsCard(const THands& hand, CardWord card) {
+  return card != 0 && (hand.Suits[CardSuit(card)].Holding & (card & ~3u)) != 0;
+}
+
+bool MayPlayCard(const Game& game, const THands& hand, CardWord card) {
+  return HoldsCard(hand, card) && (game.TrickPosition == 1 || CardSuit(card) == game.SuitLed ||
+                                   hand.Suits[game.SuitLed].Length == 0);
+}
+
 bool OnTable(const PixelRect& card, const PixelRect& table) {
   return card.Left < table.Right() && table.Left < card.Right() && card.Top < table.Bottom() &&
          table.Top < card.Bottom();

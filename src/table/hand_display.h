@@ -35,6 +35,11 @@ int NonEmptySuitCount(const THands& hand);
 
 // The card may be played now: it is shown, its hand is to play, and it follows suit if it must.
 bool OKtoPlay(const Game& game, const THands& hand, const CardSlot& card);
+// The hand holds the card (unplayed).
+bool HoldsCard(const THands& hand, CardWord card);
+// The hand to play may play the card now: it holds it, and it leads, follows suit, or has none of
+// the suit led.
+bool MayPlayCard(const Game& game, const THands& hand, CardWord card);
 // Strict overlap: touching edges do not count.
 bool OnTable(const PixelRect& card, const PixelRect& table);
 

@@ -37,8 +37,7 @@ std::string CardTable::CallDisplayText(TCallCode call) const {
   }
 }
 
-void CardTable::AddBid(TSeat seat, TCallCode call) {
-  const int n = game_.CallCount;
+void CardTable::AddBid(int n, TSeat seat, TCallCode call) {
   const int column = ReviewColumn(seat);
   const int row = (n + ReviewColumn(game_.Dealer)) / 4;
   auto& review = screen_.BidReview;

@@ -157,11 +157,7 @@ bool CardTable::PlayKeyDown(int key) {
   }
   if (!strainKey_.empty() && !levelKey_.empty()) {
     const CardWord card = MakeCard(RankFromChar(levelKey_[0]), SuitFromLetter(strainKey_[0]));
-    const THands& hand = *game_.CurrentHand;
-    const bool holds = (hand.Suits[CardSuit(card)].Holding & (card & ~3u)) != 0;
-    const bool follows = game_.TrickPosition == 1 || CardSuit(card) == game_.SuitLed ||
-                         hand.Suits[game_.SuitLed].Length == 0;
-    if (MayChooseCard() && holds && follows) {
+    if (MayChooseCard() && MayPlayCard(game_, *game_.CurrentHand, card)) {
       game_.SelectedCard = card;
       SelectCard();
     } else {

@@ -167,8 +167,7 @@ CardWord StoredLeadCard(const std::vector<std::string>& entries, int r, const TH
     }
     sum += lead->Weight;
     if (r < sum) {
-      const bool held = (leader.Suits[CardSuit(lead->Card)].Holding & (lead->Card & ~3u)) != 0;
-      return held ? lead->Card : engineCard;
+      return HoldsCard(leader, lead->Card) ? lead->Card : engineCard;
     }
   }
   return engineCard;
@@ -242,7 +241,7 @@ void CardTable::ClearToggle() {
   if (!game_.AutoFinish && MayChooseCard() && game_.CardsPlayed < 52) {
     const THands& hand = *game_.CurrentHand;
     const CardWord back = takenBackCard_;
-    if (takeBackSeatWaiting_ && back != 0 && (hand.Suits[CardSuit(back)].Holding & (back & ~3u)))
+    if (takeBackSeatWaiting_ && HoldsCard(hand, back))
       game_.SelectedCard = back;  // Enter plays the card that was taken back
     else
       DefaultSelection(game_, hand);
@@ -264,14 +263,7 @@ void CardTable::SelectCard(CardWord card) {
 void CardTable::SelectCard() {
   if (Deferred([this] { SelectCard(); })) return;
   Operation op(*this);
-  const THands& hand = *game_.CurrentHand;
-  const CardWord card = game_.SelectedCard;
-  const int k = card ? hand.IndexOfCard(card) : 0;
-  const bool holds =
-      k > 0 && !hand.Card(k).Played && (hand.Suits[CardSuit(card)].Holding & (card & ~3u)) != 0;
-  const bool follows = game_.TrickPosition == 1 || CardSuit(card) == game_.SuitLed ||
-                       hand.Suits[game_.SuitLed].Length == 0 || game_.TrickComplete;
-  if (!MayChooseCard() || !holds || !follows) {
+  if (!MayChooseCard() || !MayPlayCard(game_, *game_.CurrentHand, game_.SelectedCard)) {
     BadKey();
     return;
   }
@@ -289,12 +281,7 @@ void CardTable::ReadyforHuman() {
 
 bool CardTable::OKPlay() {
   THands& hand = *game_.CurrentHand;
-  const CardWord card = game_.SelectedCard;
-  const int k = card ? hand.IndexOfCard(card) : 0;
-  const bool holds = k > 0 && (hand.Suits[CardSuit(card)].Holding & (card & ~3u)) != 0;
-  if (holds && (game_.TrickPosition == 1 || CardSuit(card) == game_.SuitLed ||
-                hand.Suits[game_.SuitLed].Length == 0))
-    return true;
+  if (MayPlayCard(game_, hand, game_.SelectedCard)) return true;
   {
     ViewScope scope(*this);
     view_.BeepWarning();
@@ -397,8 +384,7 @@ void CardTable::TPPBackupClick() {
   for (auto& hand : game_.Hands) {
     for (auto& slot : hand.Cards) {
       // Cards that went back to the hand are unplayed again.
-      if (slot.Word != 0 && (hand.Suits[slot.Suit].Holding & (slot.Word & ~3u)) != 0)
-        slot.Played = false;
+      if (HoldsCard(hand, slot.Word)) slot.Played = false;
     }
   }
   ShowAllHands();

@@ -105,5 +105,4 @@ class TableTexts {
   std::array<std::string, TableTextCount> texts_;
 };
 
-
 }  // namespace karvane
