@@ -25,7 +25,7 @@
 #include "play/play_engine.h"
 #include "scoring/board_scoring.h"
 #include "scoring/score_file.h"
-#include "table/table_texts.h"
+#include "table/table_text_ids.h"
 
 namespace karvane {
 
