@@ -26,7 +26,7 @@
 #include "scoring/board_scoring.h"
 #include "scoring/score_file.h"
 #include "table/table_refusal.h"
-#include "table/table_texts.h"
+#include "table/table_text_ids.h"
 
 namespace karvane {
 
