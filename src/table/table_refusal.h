@@ -13,6 +13,12 @@ enum class TableRefusal : std::uint8_t {
   // Stored auctions: no stored auction of the board goes on with this call. Hint shows one that
   // does, and free bidding in the preferences takes any call.
   CallNotStored,
+  // Free bidding: calls that the laws of the auction do not allow.
+  BidTooLow,           // a bid no higher than the last bid
+  DoubleNotAllowed,    // a double of anything but an opponent's undoubled bid
+  RedoubleNotAllowed,  // a redouble of anything but an opponent's double
+  // After a take-back a computer seat waits for its call; it is that seat's own call or none.
+  NotTheComputersCall,
   Count
 };
 
