@@ -1,7 +1,9 @@
 #include "bidding/auction_engine.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "bidding/engine/auction_rules.h"
 #include "bidding/sequence_file.h"
 #include "core/text_forms.h"
 
@@ -102,11 +104,27 @@ bool FindSequence(Game& game, int n) {
   return false;
 }
 
-void ChooseComputerCall(Game& game, const MessageSink& sink) {
+std::optional<TCallCode> StoredContinuation(Game& game) {
   const auto at = static_cast<std::size_t>(game.CallCount);
   if (FindSequence(game, game.CallCount) && at < game.CurrentSequence.size() &&
-      IsCallToken(game.CurrentSequence[at])) {
-    game.CallToMake = TextToCall(game.CurrentSequence[at]);
+      IsCallToken(game.CurrentSequence[at]))
+    return TextToCall(game.CurrentSequence[at]);
+  return std::nullopt;
+}
+
+int StoredPrefixLength(const Game& game) {
+  std::size_t longest = 0;
+  std::vector<std::string_view> tokens;
+  for (const auto& line : game.BoardSequences) {
+    SplitSequenceLine(line, tokens);
+    longest = std::max(longest, AgreeingCalls(tokens, game.CallsSoFar, game.CallsSoFar.size()));
+  }
+  return static_cast<int>(longest);
+}
+
+void ChooseComputerCall(Game& game, const MessageSink& sink) {
+  if (const auto call = StoredContinuation(game)) {
+    game.CallToMake = *call;
     return;
   }
   // A stored auction that ends here, or none at all: the computer passes rather than record
@@ -129,6 +147,21 @@ bool IsStoredContinuation(Game& game, TCallCode call) {
   }
   // A refused call leaves the followed auction as it was.
   return false;
+}
+
+CallFault CheckCall(const std::vector<TCallCode>& calls, TCallCode call) {
+  if (call > LastBid) return CallFault::NoCall;
+  if (bidding::AuctionIsOver(calls)) return CallFault::AuctionOver;
+  if (call == CallPass) return CallFault::None;
+  const bidding::AuctionState state = bidding::ReadAuction(calls);
+  if (IsBid(call)) return call > state.LastBid ? CallFault::None : CallFault::BidTooLow;
+  // The last bid was the opponents' when an odd number of calls has come since.
+  const bool opponentsBid =
+      state.LastBidIndex >= 0 && (static_cast<int>(calls.size()) - state.LastBidIndex) % 2 == 1;
+  const bool ownBid = state.LastBidIndex >= 0 && !opponentsBid;
+  if (call == CallDouble)
+    return opponentsBid && state.Doubled == 0 ? CallFault::None : CallFault::Double;
+  return ownBid && state.Doubled == 1 ? CallFault::None : CallFault::Redouble;
 }
 
 bool AuctionIsOver(const Game& game) {

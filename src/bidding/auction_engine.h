@@ -3,6 +3,7 @@
 // it, and the contract, declarer and doubling follow from the calls made.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -48,6 +49,17 @@ void ChooseComputerCall(Game& game, const MessageSink& sink);
 // Whether a stored auction continues the calls made with this call; CurrentSequence is then it,
 // and stays as it was when none does.
 bool IsStoredContinuation(Game& game, TCallCode call);
+// The call the first stored auction that agrees with the calls made goes on with, when there is
+// one (CurrentSequence is then that auction).
+std::optional<TCallCode> StoredContinuation(Game& game);
+// How many calls from the start some stored auction agrees with: CallCount while the auction is on
+// a stored line, less once it has left them.
+int StoredPrefixLength(const Game& game);
+// What makes a call illegal after the calls made, whoever is to call: a bid no higher than the
+// last, a double of no bid, of partner's bid or of a doubled one, a redouble of anything but the
+// opponents' double of the own side's bid. Any length of auction; an ended one takes no call.
+enum class CallFault : std::uint8_t { None, BidTooLow, Double, Redouble, AuctionOver, NoCall };
+CallFault CheckCall(const std::vector<TCallCode>& calls, TCallCode call);
 // Three passes after at least one more call, or four passes.
 bool AuctionIsOver(const Game& game);
 

@@ -149,6 +149,9 @@ struct HandChoice {
   int Board = 1;
 };
 
+// Work of the computer that the user may wait for; the view hears how long each piece took.
+enum class TableWork : std::uint8_t { ComputerCall, LiveLead };
+
 // What the table asks of the window that is an event, not a state. Every method may be left as
 // it is (tests record what they need).
 class TableView {
@@ -173,6 +176,8 @@ class TableView {
   }
   // A board was scored (the result is in ScoredResult()).
   virtual void BoardScored() {}
+  // A piece of the computer's work took this long (the soak driver's figures).
+  virtual void WorkTimed(TableWork /*work*/, double /*seconds*/) {}
   // The engine found its play state impossible; the program cannot go on.
   virtual void Fatal(const std::string& text) { ShowMessage(text); }
 };
@@ -344,6 +349,19 @@ class CardTable {
   void ClearBidReview();
   void AcceptBid();
   void ProcessHumanBid();
+  // Any legal call of the user is taken, and the computer bids on with the bidding engine once
+  // the auction has left the stored ones (the settings file's "bidding").
+  bool FreeBidding() const;
+  // The computer's call for the seat to call (also the hint): the stored continuation while the
+  // auction is on a stored one; off them the bidding engine's call in free bidding, and else the
+  // stored auctions' message and a pass.
+  TCallCode ComputerCall();
+  // Why a call of the user is refused in free bidding (None: no reason to give); nothing when it
+  // is taken.
+  std::optional<TableRefusal> FreeCallRefusal(TCallCode call);
+  // Whether the finished auction is one of the stored ones (CurrentSequence is then it), whose
+  // lead entries and East-West result belong to it.
+  bool IsStoredAuction();
   void AfterBidding();
   std::string ContractLineText() const;
   void StartPlay();
@@ -368,6 +386,9 @@ class CardTable {
   bool MayChooseCard() const;
   bool InPlay() const;
   CardWord StoredOpeningLead(CardWord engineCard);
+  // The opening lead of an auction that is not a stored one, from the leader's hand and the
+  // calls alone.
+  CardWord LiveOpeningLead(CardWord engineCard);
 
   TableSetup setup_;
   Options& options_;

@@ -1,6 +1,10 @@
 // The auction at the table: the bid box, the bid review, the user's calls and take-backs, and
 // the end of the auction.
+#include <chrono>
+
 #include "bidding/call_explanations.h"
+#include "bidding/engine/auction_rules.h"
+#include "bidding/engine/bidding_engine.h"
 #include "core/text_forms.h"
 #include "table/card_table.h"
 
@@ -84,9 +88,68 @@ void CardTable::AcceptBid() {
     view_.Repaint();
     view_.Pause(seconds);
   };
-  BidToHuman(game_, Sink(), wait, &auctionScreen_);
+  if (!FreeBidding()) {
+    BidToHuman(game_, Sink(), wait, &auctionScreen_);
+  } else {
+    while (!AuctionIsOver(game_) && !game_.CurrentHand->Human) {
+      // The pause runs from before the choice, so the engine's thinking is part of it.
+      const auto started = std::chrono::steady_clock::now();
+      game_.CallToMake = ComputerCall();
+      const double took =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      {
+        ViewScope scope(*this);
+        view_.WorkTimed(TableWork::ComputerCall, took);
+      }
+      wait(std::max(0.0, game_.CallDelay - took));
+      MakeBid(game_, &auctionScreen_);
+    }
+  }
   if (AuctionIsOver(game_)) AfterBidding();
 }
+
+bool CardTable::FreeBidding() const { return settings_.Bidding() == BiddingMode::Free; }
+
+TCallCode CardTable::ComputerCall() {
+  if (const auto stored = StoredContinuation(game_)) return *stored;
+  if (!FreeBidding()) {
+    ChooseComputerCall(game_, Sink());
+    return game_.CallToMake;
+  }
+  // Off the stored auctions the seat bids as they were made: the engine, the system of the menu
+  // for both sides, the book style, from its own cards and the calls alone.
+  const std::vector<TCallCode> calls = CallCodes(game_.CallsSoFar);
+  const TSeat seat = bidding::SeatOfCall(game_.Dealer, static_cast<int>(calls.size()));
+  return bidding::ChooseCall(game_.DealHoldings[seat], game_.Dealer, game_.Vulnerability, calls,
+                             BidSystemOf(options_.Record.BidSystemNo))
+      .Call;
+}
+
+std::optional<TableRefusal> CardTable::FreeCallRefusal(TCallCode call) {
+  // A computer seat left to call by a take-back makes its own call, whoever types it.
+  if (!game_.CurrentHand->Human) {
+    if (call == ComputerCall()) return std::nullopt;
+    return TableRefusal::NotTheComputersCall;
+  }
+  // A stored call keeps the auction on its stored line (CurrentSequence follows it).
+  if (IsStoredContinuation(game_, call)) return std::nullopt;
+  switch (CheckCall(CallCodes(game_.CallsSoFar), call)) {
+    case CallFault::None:
+      return std::nullopt;
+    case CallFault::BidTooLow:
+      return TableRefusal::BidTooLow;
+    case CallFault::Double:
+      return TableRefusal::DoubleNotAllowed;
+    case CallFault::Redouble:
+      return TableRefusal::RedoubleNotAllowed;
+    case CallFault::AuctionOver:
+    case CallFault::NoCall:
+      break;
+  }
+  return TableRefusal::None;
+}
+
+bool CardTable::IsStoredAuction() { return FindSequence(game_, game_.CallCount); }
 
 void CardTable::ProcessHumanBid() {
   const std::string buffer = game_.BidBuffer;
@@ -109,7 +172,12 @@ void CardTable::ProcessHumanBid() {
     BadKey();
     return;
   }
-  if (!IsStoredContinuation(game_, call)) {
+  if (FreeBidding()) {
+    if (const auto why = FreeCallRefusal(call)) {
+      Refuse(*why);
+      return;
+    }
+  } else if (!IsStoredContinuation(game_, call)) {
     Refuse(TableRefusal::CallNotStored);
     return;
   }
@@ -144,7 +212,7 @@ void CardTable::ButHelpBidClick() {
     BadKey();
     return;
   }
-  ChooseComputerCall(game_, Sink());
+  game_.CallToMake = ComputerCall();
   screen_.BidBox.Highlighted = game_.CallToMake;
   screen_.BidBox.HintReason = ExplainHint(game_, game_.CallToMake, options_.Record.BidSystemNo);
 }

@@ -152,8 +152,10 @@ void CardTable::PlayTrickToHuman() {
 CardWord CardTable::GetKarvaneCard() {
   int score = 0;
   const CardWord engineCard = engine_.GetCard(score);
-  if (game_.TableCardsPlayed == 0) return StoredOpeningLead(engineCard);
-  return engineCard;
+  if (game_.TableCardsPlayed != 0) return engineCard;
+  // A free auction has no stored leads; the leader works its lead out from what it can see.
+  if (FreeBidding() && !IsStoredAuction()) return LiveOpeningLead(engineCard);
+  return StoredOpeningLead(engineCard);
 }
 
 CardWord StoredLeadCard(const std::vector<std::string>& entries, int r, const THands& leader,
@@ -188,6 +190,8 @@ CardWord CardTable::StoredOpeningLead(CardWord engineCard) {
   const int r = std::uniform_int_distribution<int>(0, 98)(random_);
   return StoredLeadCard(entries, r, *game_.CurrentHand, engineCard, Sink());
 }
+
+CardWord CardTable::LiveOpeningLead(CardWord engineCard) { return engineCard; }
 
 // ---- Playing a card ----------------------------------------------------------------------------
 
@@ -432,7 +436,9 @@ void CardTable::SkipBtnClick() {
     return;
   }
   // The stored result belongs to the followed auction, read before the play changes anything.
-  const std::optional<int> stored = StoredEastWestTricks(game_);
+  // A free auction has none: the computer plays it out.
+  const std::optional<int> stored =
+      IsStoredAuction() ? StoredEastWestTricks(game_) : std::optional<int>();
   StartPlay();
   CloseBidReviewClick();
   screen_.PlayPanelVisible = true;

@@ -404,5 +404,55 @@ TEST_F(AuctionTest, ViewIsToldOfEveryCall) {
   EXPECT_TRUE(view.Events.empty());
 }
 
+// The laws of the auction for any call of any seat, as free bidding checks the user's calls.
+TEST(CheckCall, TheLawsOfTheAuction) {
+  const auto calls = [](std::initializer_list<const char*> texts) {
+    std::vector<TCallCode> out;
+    for (const char* t : texts) out.push_back(TextToCall(t));
+    return out;
+  };
+  struct Case {
+    std::vector<TCallCode> Before;
+    const char* Call;
+    CallFault Fault;
+  };
+  const std::vector<Case> cases = {
+      {{}, "P", CallFault::None},
+      {{}, "X", CallFault::Double},  // nothing to double
+      {{}, "XX", CallFault::Redouble},
+      {calls({"1S"}), "1S", CallFault::BidTooLow},
+      {calls({"1S"}), "1H", CallFault::BidTooLow},
+      {calls({"1S"}), "1N", CallFault::None},
+      {calls({"1S"}), "X", CallFault::None},                 // the opponents' bid
+      {calls({"1S", "P"}), "X", CallFault::Double},          // partner's bid
+      {calls({"1S", "P", "P"}), "X", CallFault::None},       // theirs again, after two passes
+      {calls({"1S", "X"}), "X", CallFault::Double},          // doubled already
+      {calls({"1S", "X"}), "XX", CallFault::None},           // their double of our bid
+      {calls({"1S", "X", "P"}), "XX", CallFault::Redouble},  // our own double
+      {calls({"1S", "X", "P", "P"}), "XX", CallFault::None},
+      {calls({"1S", "X", "XX"}), "XX", CallFault::Redouble},
+      {calls({"1S", "X", "XX"}), "X", CallFault::Double},
+      {calls({"1S", "X", "XX"}), "2C", CallFault::None},
+      {calls({"7N"}), "X", CallFault::None},
+      {calls({"1S", "P", "P", "P"}), "P", CallFault::AuctionOver},
+      {calls({"P", "P", "P", "P"}), "1C", CallFault::AuctionOver},
+      {calls({"P", "P", "P"}), "1C", CallFault::None},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CheckCall(c.Before, TextToCall(c.Call)), c.Fault)
+        << c.Call << " after " << c.Before.size() << " calls";
+  }
+  // Nothing but a call; and no limit to the length of an auction.
+  EXPECT_EQ(CheckCall({}, CallNone), CallFault::NoCall);
+  std::vector<TCallCode> long_auction;
+  for (TCallCode bid = BidCode(1, Clubs); bid <= BidCode(3, NoTrump); ++bid) {
+    long_auction.push_back(bid);
+    long_auction.push_back(CallPass);
+  }
+  EXPECT_GT(long_auction.size(), 25u);
+  EXPECT_EQ(CheckCall(long_auction, CallPass), CallFault::None);
+  EXPECT_EQ(CheckCall(long_auction, BidCode(4, Clubs)), CallFault::None);
+}
+
 }  // namespace
 }  // namespace karvane

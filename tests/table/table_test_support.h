@@ -71,6 +71,7 @@ class TableTest : public testing::Test {
     setup.Resources = &resources_;
     setup.Seed = 7;
     table_ = std::make_unique<CardTable>(setup, *options_, view_);
+    if (freeBidding_) table_->SettingsFile().SetBidding(BiddingMode::Free);
     table_->FormShow(TableTexts{});
     return *table_;
   }
@@ -91,6 +92,7 @@ class TableTest : public testing::Test {
   FolderResources resources_{std::filesystem::path(KARVANE_FIXTURES) / "table"};
   std::unique_ptr<Options> options_;
   RecordingView view_;
+  bool freeBidding_ = false;
   std::unique_ptr<CardTable> table_;
 };
 
