@@ -2,17 +2,24 @@
 // the hint would: South's calls from "Make Bid", North's and South's cards from "Hint" and
 // "Play Hint", every board scored into a scratch score file. Prints the speed, every message,
 // refused call or card and logic error (there should be none), and what the computer-South scores
-// against the field, per bidding system and overall.
+// against the field, per bidding system and overall. With --free-bidding South also makes a random
+// legal call at about one turn in three, and the figures of the free auctions follow: calls made
+// outside the stored auctions, illegal calls, and how long the computer's calls and live leads
+// took.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "bidding/auction_engine.h"
+#include "bidding/call_explanations.h"
 #include "table/card_table.h"
 
 namespace {
@@ -23,9 +30,13 @@ struct SoakView : TableView {
   std::vector<std::string> Messages;
   int Refused = 0;
   int Warnings = 0;
+  std::vector<double> CallTimes, LeadTimes;
   void ShowMessage(const std::string& text) override { Messages.push_back(text); }
   void BeepInfo() override { ++Refused; }
   void BeepWarning() override { ++Warnings; }
+  void WorkTimed(TableWork work, double seconds) override {
+    (work == TableWork::ComputerCall ? CallTimes : LeadTimes).push_back(seconds);
+  }
   void Fatal(const std::string& text) override { throw std::logic_error(text); }
 };
 
@@ -36,10 +47,41 @@ struct SystemFigures {
   int Refused = 0;
   double Matchpoints = 0;  // scale "1, 1/2, 0"
   double Seconds = 0;
+  // Free bidding.
+  int RandomCalls = 0;
+  int OffStoredCalls = 0;  // calls made after the auction left the stored ones
+  int FreeAuctions = 0;
+  int IllegalCalls = 0;
+  std::vector<double> CallTimes, LeadTimes;
 };
 
-SystemFigures PlaySystem(int system, int maxBoards, int skill, const std::filesystem::path& folder,
-                         const ResourceSource& resources) {
+// Mean and 99th percentile, in milliseconds.
+std::string TimeFigures(std::vector<double> seconds) {
+  if (seconds.empty()) return "none";
+  std::sort(seconds.begin(), seconds.end());
+  double sum = 0;
+  for (double s : seconds) sum += s;
+  const std::size_t p99 = std::min(seconds.size() - 1, seconds.size() * 99 / 100);
+  char text[96];
+  std::snprintf(text, sizeof text, "mean %.3f ms, p99 %.3f ms, max %.3f ms (%zu)",
+                1000 * sum / static_cast<double>(seconds.size()), 1000 * seconds[p99],
+                1000 * seconds.back(), seconds.size());
+  return text;
+}
+
+// A legal call for the seat to call, every legal call equally likely.
+TCallCode RandomLegalCall(const std::vector<std::string>& callsSoFar, std::mt19937& random) {
+  const std::vector<TCallCode> calls = CallCodes(callsSoFar);
+  std::vector<TCallCode> legal;
+  for (TCallCode call = CallRedouble; call <= LastBid; ++call) {
+    if (CheckCall(calls, call) == CallFault::None) legal.push_back(call);
+  }
+  if (legal.empty()) return CallPass;
+  return legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(random)];
+}
+
+SystemFigures PlaySystem(int system, int maxBoards, int skill, bool freeBidding,
+                         const std::filesystem::path& folder, const ResourceSource& resources) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   Options options(folder);
@@ -55,6 +97,8 @@ SystemFigures PlaySystem(int system, int maxBoards, int skill, const std::filesy
   setup.Resources = &resources;
   setup.Seed = 20261212u + static_cast<std::uint32_t>(system);
   CardTable table(setup, options, view);
+  if (freeBidding) table.SettingsFile().SetBidding(BiddingMode::Free);
+  std::mt19937 random(4242u + static_cast<std::uint32_t>(system));
   SystemFigures f;
   const auto start = std::chrono::steady_clock::now();
   table.FormShow(TableTexts{});
@@ -71,8 +115,25 @@ SystemFigures PlaySystem(int system, int maxBoards, int skill, const std::filesy
     try {
       table.NewHandClick();
       if (!view.Messages.empty() && view.Messages.back() == EnglishTableTexts[13]) break;
-      for (int guard = 0; guard < 100 && g.GamePhase == PhaseAuction; ++guard)
-        table.ButMakeBidClick();
+      for (int guard = 0; guard < 100 && g.GamePhase == PhaseAuction; ++guard) {
+        if (freeBidding && std::uniform_int_distribution<int>(0, 2)(random) == 0) {
+          table.BidCall(RandomLegalCall(g.CallsSoFar, random));
+          ++f.RandomCalls;
+        } else {
+          table.ButMakeBidClick();
+        }
+      }
+      if (freeBidding) {
+        const int off = g.CallCount - StoredPrefixLength(g);
+        f.OffStoredCalls += off;
+        if (off > 0) ++f.FreeAuctions;
+        const std::vector<TCallCode> calls = CallCodes(g.CallsSoFar);
+        if (calls.size() != g.CallsSoFar.size()) ++f.IllegalCalls;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+          const std::vector<TCallCode> before(calls.begin(), calls.begin() + static_cast<long>(i));
+          if (CheckCall(before, calls[i]) != CallFault::None) ++f.IllegalCalls;
+        }
+      }
       if (g.GamePhase == PhaseAuctionOver) table.EOBStartClick();
       for (int guard = 0; guard < 400 && g.GamePhase == PhasePlay; ++guard) {
         if (g.TrickComplete) {
@@ -100,6 +161,8 @@ SystemFigures PlaySystem(int system, int maxBoards, int skill, const std::filesy
   table.FormDestroy();
   report("exit");
   f.Refused = view.Refused + view.Warnings;
+  f.CallTimes = std::move(view.CallTimes);
+  f.LeadTimes = std::move(view.LeadTimes);
   f.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return f;
 }
@@ -112,6 +175,7 @@ double Percent(const SystemFigures& f) {
 
 int main(int argc, char** argv) {
   int maxBoards = 351, skill = 4;
+  bool freeBidding = false;
   std::vector<int> systems;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -119,14 +183,18 @@ int main(int argc, char** argv) {
       maxBoards = std::atoi(argv[++i]);
     } else if (arg == "--skill" && i + 1 < argc) {
       skill = std::atoi(argv[++i]);
+    } else if (arg == "--free-bidding") {
+      freeBidding = true;
     } else if (arg == "--system" && i + 1 < argc) {
       systems.push_back(std::atoi(argv[++i]));
     } else {
       std::printf(
-          "usage: karvane-soak [--boards N] [--skill K] [--system S]...\n"
+          "usage: karvane-soak [--boards N] [--skill K] [--system S]... [--free-bidding]\n"
           "Plays the tournament through the table for each bidding system (S: 0 Danish Plus,\n"
           "2 Norwegian, 3 Std American, 4 Swedish MS, 5 Acol Plus, 6 Std English), taking every\n"
-          "hint. Exit status 1 when any message, refused call or card, or logic error occurred.\n");
+          "hint. --free-bidding: South makes a random legal call at about one turn in three\n"
+          "and the computer bids on off the stored auctions. Exit status 1 when any message,\n"
+          "refused call or card, illegal call or logic error occurred.\n");
       return 2;
     }
   }
@@ -140,7 +208,7 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("karvane-soak-" + std::to_string(::getpid()));
   SystemFigures all;
   for (int system : systems) {
-    const SystemFigures f = PlaySystem(system, maxBoards, skill, folder, resources);
+    SystemFigures f = PlaySystem(system, maxBoards, skill, freeBidding, folder, resources);
     std::printf(
         "%-18s %3d boards  %6.1f boards/s  %d logic errors  %d messages  %d refused  %5.1f%%\n",
         std::string(BiddingSystems[system].Caption).c_str(), f.Boards,
@@ -152,11 +220,33 @@ int main(int argc, char** argv) {
     all.Refused += f.Refused;
     all.Matchpoints += f.Matchpoints;
     all.Seconds += f.Seconds;
+    if (freeBidding) {
+      std::printf(
+          "  free bidding: %d random calls, %d free auctions, %d calls outside the stored "
+          "auctions, %d illegal calls\n",
+          f.RandomCalls, f.FreeAuctions, f.OffStoredCalls, f.IllegalCalls);
+      std::printf("  computer call time: %s\n", TimeFigures(f.CallTimes).c_str());
+      std::printf("  live lead time: %s\n", TimeFigures(f.LeadTimes).c_str());
+      all.RandomCalls += f.RandomCalls;
+      all.FreeAuctions += f.FreeAuctions;
+      all.OffStoredCalls += f.OffStoredCalls;
+      all.IllegalCalls += f.IllegalCalls;
+      all.CallTimes.insert(all.CallTimes.end(), f.CallTimes.begin(), f.CallTimes.end());
+      all.LeadTimes.insert(all.LeadTimes.end(), f.LeadTimes.begin(), f.LeadTimes.end());
+    }
   }
   std::printf(
       "%-18s %3d boards  %6.1f boards/s  %d logic errors  %d messages  %d refused  %5.1f%%\n",
       "all", all.Boards, all.Seconds > 0 ? all.Boards / all.Seconds : 0.0, all.LogicErrors,
       all.Messages, all.Refused, Percent(all));
+  if (freeBidding) {
+    std::printf(
+        "free bidding: %d random calls, %d free auctions, %d calls outside the stored "
+        "auctions, %d illegal calls, %d logic errors\n",
+        all.RandomCalls, all.FreeAuctions, all.OffStoredCalls, all.IllegalCalls, all.LogicErrors);
+    std::printf("computer call time: %s\n", TimeFigures(all.CallTimes).c_str());
+    std::printf("live lead time: %s\n", TimeFigures(all.LeadTimes).c_str());
+  }
   std::filesystem::remove_all(folder);
-  return all.LogicErrors + all.Messages + all.Refused == 0 ? 0 : 1;
+  return all.LogicErrors + all.Messages + all.Refused + all.IllegalCalls == 0 ? 0 : 1;
 }
