@@ -1,6 +1,11 @@
 // The play at the table: the computer's cards, the user's cards, hints, tricks, take-backs,
 // finishing or skipping the play, replaying it, and showing or hiding the hands.
+#include <chrono>
+
+#include "analysis/solver.h"
+#include "bidding/call_explanations.h"
 #include "core/text_forms.h"
+#include "simulation/live_lead.h"
 #include "table/card_table.h"
 #include "table/hand_display.h"
 
@@ -191,7 +196,44 @@ CardWord CardTable::StoredOpeningLead(CardWord engineCard) {
   return StoredLeadCard(entries, r, *game_.CurrentHand, engineCard, Sink());
 }
 
-CardWord CardTable::LiveOpeningLead(CardWord engineCard) { return engineCard; }
+namespace {
+
+// The defenders' double-dummy tricks after each card the leader may lead on one deal.
+std::vector<CardAverage> SolveLeads(const DealArray& deal, TStrain strain, TSeat leader) {
+  std::vector<CardAverage> out;
+  for (const CardValue& value : SolvePosition(deal, strain, leader, {}))
+    out.push_back({value.Card, static_cast<double>(value.Tricks)});
+  return out;
+}
+
+}  // namespace
+
+CardWord CardTable::LiveOpeningLead(CardWord engineCard) {
+  const std::vector<TCallCode> calls = CallCodes(game_.CallsSoFar);
+  const TSeat leader = game_.SeatToPlay;
+  // The leader's problem is made from nothing but its own cards and the calls.
+  DealArray seen{};
+  seen[leader] = game_.DealHoldings[leader];
+  const LeadProblem problem = MakeLeadProblem(seen, game_.Dealer, game_.Vulnerability, calls,
+                                              BidSystemOf(options_.Record.BidSystemNo));
+  std::vector<WeightedLead> leads;
+  const auto started = std::chrono::steady_clock::now();
+  leads = LiveLeads(problem, 0, SolveLeads);
+  {
+    ViewScope scope(*this);
+    view_.WorkTimed(
+        TableWork::LiveLead,
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+  }
+  // Drawn with the stored leads' weights: r uniform on 0..98 walks the running weight.
+  const int r = std::uniform_int_distribution<int>(0, 98)(random_);
+  int sum = 0;
+  for (const WeightedLead& lead : leads) {
+    sum += lead.Weight;
+    if (r < sum) return HoldsCard(*game_.CurrentHand, lead.Card) ? lead.Card : engineCard;
+  }
+  return leads.empty() ? engineCard : leads.front().Card;
+}
 
 // ---- Playing a card ----------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "bidding/call_explanations.h"
 #include "bidding/engine/auction_rules.h"
 #include "bidding/engine/bidding_engine.h"
+#include "table/hand_display.h"
 #include "table/table_test_support.h"
 
 namespace karvane {
@@ -175,6 +176,52 @@ TEST_F(FreeBiddingTest, DoubledAndRedoubledFreeContractsAreScored) {
     EXPECT_TRUE(table.Scores().IsBoardPlayed(0, 0, c.Board));
     EXPECT_FALSE(table.ScoredResult().MatchpointsText.empty());
   }
+  EXPECT_TRUE(view_.Messages.empty()) << view_.Messages.front();
+}
+
+// The lead of a free auction is the leader's own work from its cards and the calls: the same
+// for two layouts that East cannot tell apart, and a card East holds; never the stored lead of a
+// line the auction left (King of clubs).
+TEST_F(FreeBiddingTest, TheLiveLeadIsTheSameForLayoutsTheLeaderCannotTellApart) {
+  std::vector<CardWord> leads;
+  for (const int board : {10, 11}) {
+    table_.reset();
+    Open();
+    CardTable& table = Board(board);
+    ASSERT_EQ(Calls(), (Strings{"7N", "X"}));
+    table.BidButClick("XB");
+    ASSERT_EQ(Calls(), (Strings{"7N", "X", "XX", "P", "P", "P"}));
+    table.EOBStartClick();
+    ASSERT_GE(G().CardsPlayed, 1);
+    EXPECT_EQ(G().PlayRecord[0].Seat, East);
+    const CardWord lead = G().PlayRecord[0].Card;
+    EXPECT_NE(G().DealHoldings[East][CardSuit(lead)] & (1 << CardRank(lead)), 0) << "not East's";
+    leads.push_back(lead);
+    EXPECT_TRUE(view_.Messages.empty()) << view_.Messages.front();
+  }
+  EXPECT_EQ(leads[0], leads[1]) << CardToText(leads[0]) << " and " << CardToText(leads[1]);
+}
+
+// South on lead after a free auction: the hint is a live lead too, not "No Lead for this
+// sequence"; a skipped play is played out by the computer, since no stored result belongs to it.
+TEST_F(FreeBiddingTest, SouthsLeadHintAndSkipPlayOfAFreeAuction) {
+  CardTable& table = Board(9);
+  table.BidButClick("XB");
+  ASSERT_EQ(G().GamePhase, PhaseAuctionOver);
+  EXPECT_TRUE(Screen().SkipPlayEnabled);
+  table.EOBStartClick();
+  ASSERT_EQ(G().SeatToPlay, South);
+  table.ButHintClick();
+  const CardWord hint = G().SelectedCard;
+  EXPECT_TRUE(HoldsCard(G().Hands[South], hint)) << CardToText(hint);
+  EXPECT_TRUE(view_.Messages.empty()) << view_.Messages.front();
+
+  table.ReplayBoard(0, 0, 9);
+  table.BidButClick("XB");
+  table.SkipBtnClick();
+  EXPECT_EQ(G().GamePhase, PhaseScored);
+  // Thirteen tricks were played, not the stored line's one trick for East-West.
+  EXPECT_EQ(G().TableCardsPlayed, 52);
   EXPECT_TRUE(view_.Messages.empty()) << view_.Messages.front();
 }
 
