@@ -26,6 +26,7 @@
 #include "play/play_engine.h"
 #include "scoring/board_scoring.h"
 #include "scoring/score_file.h"
+#include "table/table_refusal.h"
 #include "table/table_text_ids.h"
 
 namespace karvane {
@@ -137,6 +138,9 @@ struct TableScreen {
   bool ScorePadVisible = false;
   std::array<std::array<std::string, 2>, 7> ScorePad;
   ResultGridModel Results;
+
+  // Why the last operation refused a call or card; None once an operation goes through.
+  TableRefusal Refusal = TableRefusal::None;
 };
 
 struct HandChoice {
@@ -304,7 +308,10 @@ class CardTable {
   };
   class Operation {
    public:
-    explicit Operation(CardTable& table) : table_(table) { ++table_.operationDepth_; }
+    // A user action starting afresh clears the reason of an earlier refusal.
+    explicit Operation(CardTable& table) : table_(table) {
+      if (table_.operationDepth_++ == 0) table_.screen_.Refusal = TableRefusal::None;
+    }
     ~Operation() {
       if (--table_.operationDepth_ == 0) table_.RunPending();
     }
@@ -320,6 +327,8 @@ class CardTable {
   void Message(const std::string& text);
   MessageSink Sink();
   void BadKey();
+  // BadKey, with the reason the window shows.
+  void Refuse(TableRefusal reason);
   void ZipBids();
   void PrintTopLine();
   void GetNewPlayer();

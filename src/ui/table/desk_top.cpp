@@ -213,6 +213,17 @@ void TDeskTop::BuildScene() {
   hcp_->setFrameShape(QFrame::Panel);
   hcp_->setFrameShadow(QFrame::Raised);
 
+  // A note in its own colours, whatever the scheme, so that it reads as a remark on the last
+  // action rather than part of the table.
+  refusal_ = new QLabel(scene_);
+  refusal_->setObjectName(QStringLiteral("RefusalLine"));
+  SetControlTag(refusal_, 99);
+  refusal_->setWordWrap(true);
+  refusal_->setFont(UiFont(9));
+  refusal_->setStyleSheet(QStringLiteral(
+      "QLabel { background: #fff6cc; color: #3b2f00; border: 1px solid #c8a600; padding: 3px; }"));
+  refusal_->hide();
+
   const auto panel = [this](const char* name) {
     auto* frame = new QFrame(scene_);
     frame->setObjectName(QString::fromLatin1(name));
@@ -502,6 +513,13 @@ void TDeskTop::LayoutScene() {
   const int gridTop = playPanel_->geometry().bottom() + 6;
   resultGrid_->move(std::min(bidLeft, room.width() - resultGrid_->width() - 5), gridTop);
   resultGrid_->setProperty("maxHeight", oy + contentHeight - gridTop);
+}
+
+void TDeskTop::PlaceRefusalLine() {
+  if (!refusal_ || !bidBox_ || !tablePanel_) return;
+  const int width = bidBox_->width();
+  const int top = bidBox_->isVisible() ? bidBox_->geometry().bottom() + 6 : tablePanel_->y();
+  refusal_->setGeometry(bidBox_->x(), top, width, refusal_->heightForWidth(width));
 }
 
 void TDeskTop::resizeEvent(QResizeEvent* event) {

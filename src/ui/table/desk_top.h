@@ -104,6 +104,8 @@ class TDeskTop : public QMainWindow, public TableView {
   ResultGridView* ResultGrid() const { return resultGrid_; }
   TGetHand* GetHandDialog() const { return getHand_; }
   QLabel* PointerLabel() const { return pointer_; }
+  // Why the last call or card was refused, in the interface language; hidden when nothing was.
+  QLabel* RefusalLine() const { return refusal_; }
   QMenu* LanguageMenu() const { return languageMenu_; }
   // A menu item by its name ("NewHandMenu", "BS3", "German", ...).
   QAction* Action(const QString& name) const;
@@ -129,6 +131,8 @@ class TDeskTop : public QMainWindow, public TableView {
   void RetranslateUi();
   void LayoutScene();
   void PlacePointer();
+  // Under the bid box while it shows, else in its place at the right of the table.
+  void PlaceRefusalLine();
   void RenderMenus(const TableScreen& screen);
   void RenderStepPanels(const TableScreen& screen);
   void ApplyFocus(FocusTarget target);
@@ -162,6 +166,7 @@ class TDeskTop : public QMainWindow, public TableView {
   PlayPanel* playPanel_ = nullptr;
   TricksRow* tricksRow_ = nullptr;
   QLabel* hcp_ = nullptr;
+  QLabel* refusal_ = nullptr;
   QFrame* endofBidding_ = nullptr;
   QFrame* endofScoring_ = nullptr;
   QFrame* playPad_ = nullptr;

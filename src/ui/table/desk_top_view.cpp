@@ -17,6 +17,7 @@
 #include "ui/table/board_panel.h"
 #include "ui/table/desk_top.h"
 #include "ui/table/hands_view.h"
+#include "ui/table/refusal_texts.h"
 #include "ui/table/scene_view.h"
 #include "ui/table/score_grids.h"
 
@@ -56,6 +57,9 @@ void TDeskTop::Render() {
   bidBox_->ShowHintReason(table_->CallDisplayText(screen.BidBox.HintReason.Call),
                           screen.BidBox.HintReason);
   bidBox_->setVisible(screen.BidBox.Visible);
+  // Besides the beep: why the last call or card was not taken.
+  refusal_->setText(RefusalText(screen.Refusal));
+  refusal_->setVisible(screen.Refusal != TableRefusal::None);
   bidReview_->Render(screen.BidReview, screen.CallMeanings, screen.SeatPanelToCall,
                      table_->Texts());
 
@@ -80,6 +84,10 @@ void TDeskTop::Render() {
   if (screen.ScorePadVisible) scorePad_->raise();
   bidBox_->raise();
   resultGrid_->raise();
+  if (refusal_->isVisible()) {
+    PlaceRefusalLine();
+    refusal_->raise();
+  }
   ApplyFocus(screen.Focus);
 }
 
