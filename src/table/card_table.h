@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,15 @@ class TableView {
   virtual void WorkTimed(TableWork /*work*/, double /*seconds*/) {}
   // The engine found its play state impossible; the program cannot go on.
   virtual void Fatal(const std::string& text) { ShowMessage(text); }
+  // Work that may take a while (a card or lead found by simulation). A window runs it away from
+  // its own thread and returns when it is over, painting meanwhile with input held and the wait
+  // cursor showing. When the program must stop (Exit), the work is asked to stop through its
+  // token and RunJob returns false: the table then drops the operation that asked. Without a
+  // window the work runs here. An exception of the work reaches the caller.
+  virtual bool RunJob(const std::function<void(std::stop_token)>& work) {
+    work(std::stop_token{});
+    return true;
+  }
 };
 
 // How the table starts: where it finds its data and how it waits.

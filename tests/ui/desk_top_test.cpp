@@ -5,6 +5,10 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTranslator>
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 
 #include "ui/common/language.h"
 #include "ui/common/pictures.h"
@@ -264,6 +268,65 @@ TEST_F(DeskTopTest, ExitSavesTheOptions) {
   Options saved(folder_);
   saved.LoadOptions();
   EXPECT_EQ(saved.Record.ScoringScale, 2);
+}
+
+// A long job runs away from the window's thread: the window's timers run (it keeps painting) and
+// the wait cursor shows until the job is over.
+TEST_F(DeskTopTest, AJobRunsOffTheWindowThreadWhileTheWindowPaints) {
+  Open();
+  const std::thread::id windowThread = std::this_thread::get_id();
+  std::atomic<bool> ranElsewhere = false;
+  std::atomic<bool> release = false;
+  bool jobSeenRunning = false;
+  bool waitCursor = false;
+  QTimer::singleShot(50, desk_.get(), [&] {
+    jobSeenRunning = desk_->JobRunning();
+    waitCursor = QApplication::overrideCursor() != nullptr &&
+                 QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    release = true;
+  });
+  const bool finished = desk_->RunJob([&](std::stop_token) {
+    ranElsewhere = std::this_thread::get_id() != windowThread;
+    for (int i = 0; i < 1000 && !release; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  });
+  EXPECT_TRUE(finished);
+  EXPECT_TRUE(ranElsewhere);
+  EXPECT_TRUE(jobSeenRunning);
+  EXPECT_TRUE(waitCursor);
+  EXPECT_FALSE(desk_->JobRunning());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Closing the window during a job asks the job to stop; the window closes once it has, and the
+// options are saved as at any exit.
+TEST_F(DeskTopTest, ExitDuringAJobStopsItAndThenCloses) {
+  Open();
+  options_->Record.ScoringScale = 3;
+  bool stopSeen = false;
+  QTimer::singleShot(50, desk_.get(), [&] { desk_->close(); });
+  const bool finished = desk_->RunJob([&](std::stop_token stop) {
+    for (int i = 0; i < 1000 && !stop.stop_requested(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    stopSeen = stop.stop_requested();
+  });
+  EXPECT_FALSE(finished);
+  EXPECT_TRUE(stopSeen);
+  EXPECT_TRUE(desk_->isVisible());  // not yet: the table still had the job in hand
+  EXPECT_FALSE(desk_->RunJob([](std::stop_token) { FAIL() << "a job after Exit ran"; }));
+  QTRY_VERIFY_WITH_TIMEOUT(!desk_->isVisible(), 10000);
+  Options saved(folder_);
+  saved.LoadOptions();
+  EXPECT_EQ(saved.Record.ScoringScale, 3);
+}
+
+// A job's exception reaches the table's operation on the window's thread.
+TEST_F(DeskTopTest, AJobsFailureReachesTheCaller) {
+  Open();
+  EXPECT_THROW(desk_->RunJob([](std::stop_token) { throw std::runtime_error("no layout"); }),
+               std::runtime_error);
+  EXPECT_FALSE(desk_->JobRunning());
+  EXPECT_TRUE(desk_->RunJob([](std::stop_token) {}));
 }
 
 // The window's own captions have no translations yet: a stand-in gives the menu a Danish word

@@ -574,6 +574,13 @@ void TDeskTop::FormDestroy() {
 }
 
 void TDeskTop::closeEvent(QCloseEvent* event) {
+  if (job_) {
+    // A card or lead is being worked out: stop it, then close once the table has let go of it.
+    closeAfterJob_ = true;
+    job_->request_stop();
+    event->ignore();
+    return;
+  }
   FormDestroy();
   QMainWindow::closeEvent(event);
 }

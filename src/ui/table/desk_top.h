@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 #include "boards/options.h"
@@ -89,6 +90,7 @@ class TDeskTop : public QMainWindow, public TableView {
   std::optional<HandChoice> ChooseHand(int event, int session) override;
   void BoardScored() override;
   void Fatal(const std::string& text) override;
+  bool RunJob(const std::function<void(std::stop_token)>& work) override;
 
   // ---- For tests and the windows around it ---------------------------------------------------
   QWidget* Scene() const { return scene_; }
@@ -112,6 +114,8 @@ class TDeskTop : public QMainWindow, public TableView {
   // A button of the step panels by its name ("EOSNewHand", "TPPBackup", ...).
   QPushButton* Button(const QString& name) const;
   int BeepCount() const { return beeps_; }
+  // Whether a job of RunJob is running now.
+  bool JobRunning() const { return job_ != nullptr; }
   int RenderCount() const { return renders_; }
   // The suit-symbol style of the texts in force.
   SuitTextStyle TextStyle() const;
@@ -187,6 +191,9 @@ class TDeskTop : public QMainWindow, public TableView {
   bool painted_ = false;
   bool fatal_ = false;
   int busy_ = 0;
+  // The running job's stop request, and whether the window closes once it has stopped.
+  std::stop_source* job_ = nullptr;
+  bool closeAfterJob_ = false;
   int beeps_ = 0;
   int renders_ = 0;
   FocusTarget lastFocus_ = FocusTarget::Window;

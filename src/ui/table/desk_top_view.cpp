@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <exception>
+#include <thread>
 
 #include "ui/common/pictures.h"
 #include "ui/common/qt_colours.h"
@@ -201,6 +203,35 @@ void TDeskTop::Busy(bool on) {
   } else if (busy_ > 0) {
     if (--busy_ == 0) QApplication::restoreOverrideCursor();
   }
+}
+
+bool TDeskTop::RunJob(const std::function<void(std::stop_token)>& work) {
+  if (closeAfterJob_ || job_) return false;
+  Busy(true);
+  Repaint();
+  std::stop_source stop;
+  std::exception_ptr failure;
+  QEventLoop loop;
+  job_ = &stop;
+  // The loop paints and holds input (it reaches the window once the job is over); a close of the
+  // window meanwhile asks the job to stop.
+  std::thread worker([&] {
+    try {
+      work(stop.get_token());
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  worker.join();
+  job_ = nullptr;
+  Busy(false);
+  if (failure) std::rethrow_exception(failure);
+  if (!closeAfterJob_) return true;
+  // The close was put off until the job stopped: finish it now, outside the table's operation.
+  QTimer::singleShot(0, this, &QWidget::close);
+  return false;
 }
 
 void TDeskTop::SplashWait(double seconds) {
