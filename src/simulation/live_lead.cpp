@@ -47,7 +47,8 @@ int SharedLeadWeight(const std::vector<WeightedLead>& a, const std::vector<Weigh
 }
 
 std::vector<WeightedLead> LiveLeads(const LeadProblem& problem, std::uint64_t seed,
-                                    const LeadSolve& solve, const LiveLeadOptions& options) {
+                                    const LeadSolve& solve, const LiveLeadOptions& options,
+                                    std::stop_token stop) {
   LeadDealer dealer(problem,
                     PortableRandom::ForItem(seed, LeadStream, LeadProblemDigest(problem)).Next());
   Tally tally;
@@ -55,6 +56,7 @@ std::vector<WeightedLead> LiveLeads(const LeadProblem& problem, std::uint64_t se
   for (int round = 1;; ++round) {
     const int more = round == 1 ? options.FirstDeals : options.MoreDeals;
     for (int d = 0; d < more; ++d) {
+      if (stop.stop_requested()) return {};
       const DealArray deal = dealer.Next();
       const int half = (tally.Deals[0] + tally.Deals[1]) % 2;
       for (const CardAverage& card : solve(deal, problem.Context.Strain, problem.Context.Leader))

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <vector>
 
 #include "simulation/lead_blend.h"
@@ -32,8 +33,10 @@ struct LiveLeadOptions {
 
 // Up to four leads with weights adding to 100, every card held by the leader. The deals come
 // from a stream of seed and the problem's digest, so the same problem always gives the same leads.
+// A stop request ends the work at the next deal with no leads.
 std::vector<WeightedLead> LiveLeads(const LeadProblem& problem, std::uint64_t seed,
-                                    const LeadSolve& solve, const LiveLeadOptions& options = {});
+                                    const LeadSolve& solve, const LiveLeadOptions& options = {},
+                                    std::stop_token stop = {});
 
 // The weight two sets of leads have in common, card by card (0..100).
 int SharedLeadWeight(const std::vector<WeightedLead>& a, const std::vector<WeightedLead>& b);

@@ -218,7 +218,15 @@ CardWord CardTable::LiveOpeningLead(CardWord engineCard) {
                                               BidSystemOf(options_.Record.BidSystemNo));
   std::vector<WeightedLead> leads;
   const auto started = std::chrono::steady_clock::now();
-  leads = LiveLeads(problem, 0, SolveLeads);
+  // Off the window's thread: the deals and their double-dummy solving take a moment. When the
+  // program is stopping meanwhile, the engine's card stands in.
+  bool done;
+  {
+    ViewScope scope(*this);
+    done = view_.RunJob(
+        [&](std::stop_token stop) { leads = LiveLeads(problem, 0, SolveLeads, {}, stop); });
+  }
+  if (!done) return engineCard;
   {
     ViewScope scope(*this);
     view_.WorkTimed(

@@ -191,7 +191,9 @@ TEST_F(FreeBiddingTest, TheLiveLeadIsTheSameForLayoutsTheLeaderCannotTellApart) 
     ASSERT_EQ(Calls(), (Strings{"7N", "X"}));
     table.BidButClick("XB");
     ASSERT_EQ(Calls(), (Strings{"7N", "X", "XX", "P", "P", "P"}));
+    const int jobs = view_.Jobs;
     table.EOBStartClick();
+    EXPECT_EQ(view_.Jobs, jobs + 1);  // worked out away from the window's thread
     ASSERT_GE(G().CardsPlayed, 1);
     EXPECT_EQ(G().PlayRecord[0].Seat, East);
     const CardWord lead = G().PlayRecord[0].Card;
