@@ -19,13 +19,15 @@
 #include "bidding/sequence_file.h"
 #include "boards/board_database.h"
 #include "boards/options.h"
+#include "boards/settings_file.h"
 #include "core/environment.h"
 #include "core/game.h"
 #include "core/resources.h"
 #include "play/play_engine.h"
 #include "scoring/board_scoring.h"
 #include "scoring/score_file.h"
-#include "table/table_texts.h"
+#include "table/table_refusal.h"
+#include "table/table_text_ids.h"
 
 namespace karvane {
 
@@ -136,6 +138,9 @@ struct TableScreen {
   bool ScorePadVisible = false;
   std::array<std::array<std::string, 2>, 7> ScorePad;
   ResultGridModel Results;
+
+  // Why the last operation refused a call or card; None once an operation goes through.
+  TableRefusal Refusal = TableRefusal::None;
 };
 
 struct HandChoice {
@@ -197,6 +202,11 @@ class CardTable {
   Game& GameState() { return game_; }
   PlayEngine& Engine() { return engine_; }
   Options& OptionsFile() { return options_; }
+  // The preferences beyond the options record, read from the data folder when the table is made.
+  Settings& SettingsFile() { return settings_; }
+  const Settings& SettingsFile() const { return settings_; }
+  // Writes them; a failure is shown as a message. Returns whether the file was written.
+  bool SaveSettings();
   // Where the table keeps its files (Env.DataFolder) and whether test mode is on.
   const Environment& Env() const { return setup_.Env; }
   ScoreFile& Scores() { return scores_; }
@@ -298,7 +308,10 @@ class CardTable {
   };
   class Operation {
    public:
-    explicit Operation(CardTable& table) : table_(table) { ++table_.operationDepth_; }
+    // A user action starting afresh clears the reason of an earlier refusal.
+    explicit Operation(CardTable& table) : table_(table) {
+      if (table_.operationDepth_++ == 0) table_.screen_.Refusal = TableRefusal::None;
+    }
     ~Operation() {
       if (--table_.operationDepth_ == 0) table_.RunPending();
     }
@@ -314,6 +327,8 @@ class CardTable {
   void Message(const std::string& text);
   MessageSink Sink();
   void BadKey();
+  // BadKey, with the reason the window shows.
+  void Refuse(TableRefusal reason);
   void ZipBids();
   void PrintTopLine();
   void GetNewPlayer();
@@ -357,6 +372,9 @@ class CardTable {
   TableSetup setup_;
   Options& options_;
   TableView& view_;
+  Settings settings_;
+  // Why the settings file could not be read, shown once the window is up.
+  std::string settingsProblem_;
   Game game_;
   PlayEngine engine_;
   BoardDatabase boards_;

@@ -5,7 +5,7 @@
 #include "core/hands.h"
 #include "generate/deal_generator.h"
 #include "generate/double_dummy.h"
-#include "generate/portable_random.h"
+#include "simulation/portable_random.h"
 
 namespace karvane::generate {
 namespace {

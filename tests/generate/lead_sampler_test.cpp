@@ -1,4 +1,4 @@
-#include "generate/lead_sampler.h"
+#include "simulation/lead_dealer.h"
 
 #include <gtest/gtest.h>
 

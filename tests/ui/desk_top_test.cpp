@@ -6,15 +6,15 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "ui/bid_review.h"
-#include "ui/board_panel.h"
+#include "ui/common/language.h"
+#include "ui/common/pictures.h"
+#include "ui/common/qt_colours.h"
 #include "ui/desk_top_support.h"
-#include "ui/get_hand.h"
-#include "ui/language.h"
-#include "ui/pictures.h"
-#include "ui/play_panel.h"
-#include "ui/qt_colours.h"
-#include "ui/score_grids.h"
+#include "ui/dialogs/get_hand.h"
+#include "ui/table/bid_review.h"
+#include "ui/table/board_panel.h"
+#include "ui/table/play_panel.h"
+#include "ui/table/score_grids.h"
 
 namespace karvane {
 namespace {
@@ -306,6 +306,33 @@ TEST_F(DeskTopTest, LanguageSwitchRedrawsTheWindow) {
   QCoreApplication::removeTranslator(&menuWord);
 }
 
+// A refused call is not only a beep: the window says why in the interface language, beside the
+// bid box and clear of it, until the next action goes through.
+TEST_F(DeskTopTest, ARefusedCallSaysWhyInTheWindowsLanguage) {
+  Open();
+  LanguageManager languages;
+  desk_->InstallLanguage = [&](int language) { languages.SetLanguage(language); };
+  ClickButton("EOSNewHand");
+  QLabel* line = desk_->RefusalLine();
+  EXPECT_FALSE(line->isVisible());
+  ClickBid("D2");
+  ASSERT_TRUE(line->isVisible());
+  EXPECT_TRUE(line->text().contains(QStringLiteral("stored auctions")));
+  EXPECT_FALSE(line->geometry().intersects(desk_->BidPad()->geometry()));
+  EXPECT_TRUE(QRect(QPoint(0, 0), desk_->Scene()->size()).contains(line->geometry()));
+  Screenshot("refused-call-1280x720");
+  ClickBid("S1");
+  EXPECT_FALSE(line->isVisible());
+  desk_->Action("German")->trigger();
+  Key(Qt::Key_Backspace);
+  Key(Qt::Key_Backspace);
+  ClickBid("D2");
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_TRUE(line->text().contains(QStringLiteral("Freies Bieten"))) << line->text().toStdString();
+  Screenshot("refused-call-german-1280x720");
+  desk_->Action("EnglishUS")->trigger();
+}
+
 TEST_F(DeskTopTest, FirstRunPointsAtTheLanguageMenu) {
   Open("");
   QLabel* pointer = desk_->PointerLabel();
@@ -367,7 +394,7 @@ TEST_F(DeskTopTest, NothingOverlapsOnASmallScreen) {
       if (widget->isVisible()) boxes.emplace_back(widget->objectName(), widget->geometry());
     };
     for (const char* name : {"DupBd", "BidPad", "PlayPanel", "ResultGrid", "TricksWL", "HCPPanel",
-                             "EndofBidding", "EndofScoring", "ThePlayPad", "Table"})
+                             "EndofBidding", "EndofScoring", "ThePlayPad", "Table", "RefusalLine"})
       add(desk_->Scene()->findChild<QWidget*>(QString::fromLatin1(name)));
     // Each hand: the cards it shows in its place (not those on the table).
     for (TSeat seat = 0; seat < 4; ++seat) {
@@ -398,6 +425,8 @@ TEST_F(DeskTopTest, NothingOverlapsOnASmallScreen) {
   check("empty table");
   ClickButton("EOSNewHand");
   Key(Qt::Key_F9);  // all four hands in view
+  Keys("2D");       // refused, with its reason under the bid box
+  ASSERT_TRUE(desk_->RefusalLine()->isVisible());
   check("auction");
   Keys("1S4S");
   check("end of the auction");

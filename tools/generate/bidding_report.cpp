@@ -11,7 +11,7 @@
 #include "bidding/engine/hand_facts.h"
 #include "generate/deal_generator.h"
 #include "generate/double_dummy.h"
-#include "generate/portable_random.h"
+#include "simulation/portable_random.h"
 #include "scoring/contract_score.h"
 
 namespace karvane::generate {

@@ -16,7 +16,7 @@
 #include "generate/bidding_report.h"
 #include "generate/data_check.h"
 #include "generate/double_dummy.h"
-#include "generate/stored_leads.h"
+#include "simulation/lead_blend.h"
 #include "scoring/contract_score.h"
 
 namespace karvane::generate {
