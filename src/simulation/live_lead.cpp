@@ -55,18 +55,19 @@ std::vector<WeightedLead> LiveLeads(const LeadProblem& problem, std::uint64_t se
   std::vector<WeightedLead> leads;
   for (int round = 1;; ++round) {
     const int more = round == 1 ? options.FirstDeals : options.MoreDeals;
-    for (int d = 0; d < more; ++d) {
-      if (stop.stop_requested()) return {};
-      const DealArray deal = dealer.Next();
+    std::vector<DealArray> deals;
+    for (int d = 0; d < more; ++d) deals.push_back(dealer.Next());
+    if (stop.stop_requested()) return {};
+    // One batch a round, so that the solver works the deals side by side.
+    for (const auto& cards : solve(deals, problem.Context.Strain, problem.Context.Leader)) {
       const int half = (tally.Deals[0] + tally.Deals[1]) % 2;
-      for (const CardAverage& card : solve(deal, problem.Context.Strain, problem.Context.Leader))
-        tally.Tricks[half][CardIndex(card.Card)] += card.Tricks;
+      for (const CardAverage& card : cards) tally.Tricks[half][CardIndex(card.Card)] += card.Tricks;
       ++tally.Deals[half];
     }
     leads = ChooseStoredLeads(problem.Hand, problem.Context, tally.Averages(problem.Hand, -1),
                               options.Blend);
-    const int deals = tally.Deals[0] + tally.Deals[1];
-    if (deals >= options.MaxDeals) break;
+    const int counted = tally.Deals[0] + tally.Deals[1];
+    if (counted >= options.MaxDeals) break;
     const auto even = ChooseStoredLeads(problem.Hand, problem.Context,
                                         tally.Averages(problem.Hand, 0), options.Blend);
     const auto odd = ChooseStoredLeads(problem.Hand, problem.Context,

@@ -15,10 +15,10 @@
 
 namespace karvane {
 
-// The defenders' tricks after each card the leader may lead from one deal (every card of the
-// leader's hand, equal cards included).
-using LeadSolve =
-    std::function<std::vector<CardAverage>(const DealArray& deal, TStrain strain, TSeat leader)>;
+// The defenders' tricks after each card the leader may lead, for each of a round's deals (every
+// card of the leader's hand, equal cards included), in the order of the deals.
+using LeadSolve = std::function<std::vector<std::vector<CardAverage>>(
+    const std::vector<DealArray>& deals, TStrain strain, TSeat leader)>;
 
 // The rounds of deals, as for the stored leads: FirstDeals deals, then MoreDeals more while the
 // leads of the even- and the odd-numbered deals share less than SettledOverlap percent of their
@@ -33,7 +33,7 @@ struct LiveLeadOptions {
 
 // Up to four leads with weights adding to 100, every card held by the leader. The deals come
 // from a stream of seed and the problem's digest, so the same problem always gives the same leads.
-// A stop request ends the work at the next deal with no leads.
+// A stop request ends the work after the round's deals are drawn, with no leads.
 std::vector<WeightedLead> LiveLeads(const LeadProblem& problem, std::uint64_t seed,
                                     const LeadSolve& solve, const LiveLeadOptions& options = {},
                                     std::stop_token stop = {});

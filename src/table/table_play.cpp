@@ -2,7 +2,7 @@
 // finishing or skipping the play, replaying it, and showing or hiding the hands.
 #include <chrono>
 
-#include "analysis/solver.h"
+#include "analysis/dds_service.h"
 #include "bidding/call_explanations.h"
 #include "core/text_forms.h"
 #include "simulation/live_lead.h"
@@ -198,11 +198,20 @@ CardWord CardTable::StoredOpeningLead(CardWord engineCard) {
 
 namespace {
 
-// The defenders' double-dummy tricks after each card the leader may lead on one deal.
-std::vector<CardAverage> SolveLeads(const DealArray& deal, TStrain strain, TSeat leader) {
-  std::vector<CardAverage> out;
-  for (const CardValue& value : SolvePosition(deal, strain, leader, {}))
-    out.push_back({value.Card, static_cast<double>(value.Tricks)});
+// The defenders' double-dummy tricks after each card the leader may lead, deal by deal, through
+// the solver service ahead of analysis: the table waits for them.
+std::vector<std::vector<CardAverage>> SolveLeads(const std::vector<DealArray>& deals,
+                                                 TStrain strain, TSeat leader) {
+  std::vector<SolvePositionRequest> positions;
+  for (const DealArray& deal : deals) positions.push_back({deal, strain, leader, {}});
+  std::vector<std::vector<CardAverage>> out;
+  for (const SolvePositionResult& result : SolvePositions(positions, SolvePriority::Table)) {
+    // A deal the solver refused is left out; the other deals still decide.
+    if (!result.Ok()) continue;
+    auto& cards = out.emplace_back();
+    for (const CardValue& value : result.Cards)
+      cards.push_back({value.Card, static_cast<double>(value.Tricks)});
+  }
   return out;
 }
 
