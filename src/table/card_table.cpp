@@ -211,6 +211,7 @@ void CardTable::SetupOptions1Click() {
   Operation op(*this);
   if (const std::string problem = scores_.CloseScoreFile(); !problem.empty()) Message(problem);
   const std::string oldName = options_.Record.PlayerName();
+  const bool wasFree = FreeBidding();
   bool accepted;
   {
     ViewScope scope(*this);
@@ -259,6 +260,11 @@ void CardTable::SetupOptions1Click() {
     options_.Record.LastSavedBoard = 1;
     PrintTopLine();
     NewHandClick();
+  } else if (accepted && FreeBidding() != wasFree && game_.GamePhase == PhaseAuction &&
+             game_.BoardNumber > 0) {
+    // A change between stored auctions and free bidding during the auction starts it again, as a
+    // change of system does: the stored auctions cannot go on from a free auction.
+    StartNewHand();
   }
 }
 

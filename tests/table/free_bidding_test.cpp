@@ -130,6 +130,23 @@ TEST_F(FreeBiddingTest, TakeBackComesBackOntoTheStoredLine) {
   EXPECT_EQ(G().PlayRecord[0].Card, TextToCard("8D"));
 }
 
+// Back to the stored auctions in the middle of a free auction: the auction starts again, as after
+// a change of system, and the stored auctions hold the calls once more.
+TEST_F(FreeBiddingTest, SwitchingToStoredAuctionsDuringTheAuctionStartsItAgain) {
+  CardTable& table = Board(7);
+  table.BidButClick("H2");
+  ASSERT_GT(Calls().size(), 2u);
+  view_.OnPreferences = [&] {
+    table.SettingsFile().SetBidding(BiddingMode::Stored);
+    return true;
+  };
+  table.SetupOptions1Click();
+  EXPECT_EQ(Calls(), (Strings{"1H", "P"}));
+  table.BidButClick("H2");
+  EXPECT_EQ(Screen().Refusal, TableRefusal::CallNotStored);
+  EXPECT_EQ(Calls().size(), 2u);
+}
+
 TEST_F(FreeBiddingTest, AFreeAuctionPassedOutIsClosedAtOnce) {
   CardTable& table = Board(6);
   ASSERT_TRUE(Calls().empty());  // South deals; the stored auction opens 1D
