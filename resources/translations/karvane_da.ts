@@ -858,6 +858,31 @@
     </message>
 </context>
 <context>
+    <name>karvane::BiddingModeBox</name>
+    <message>
+        <source>Bidding</source>
+        <extracomment>Title of the choice between the stored auctions and free bidding</extracomment>
+        <translation>Meldinger</translation>
+    </message>
+    <message>
+        <source>Stored auctions</source>
+        <translation>Gemte meldeforløb</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s calls come from the board&apos;s stored auctions, and your calls must follow one of them</source>
+        <translation>Computerens meldinger kommer fra spillets gemte meldeforløb, og dine meldinger skal følge et af dem</translation>
+    </message>
+    <message>
+        <source>Free bidding</source>
+        <extracomment>Also named in the line shown when a call is refused; keep the two alike</extracomment>
+        <translation>Fri melding</translation>
+    </message>
+    <message>
+        <source>Any legal call is accepted; once you leave the stored auctions, the computer bids on in the chosen bidding system</source>
+        <translation>Enhver lovlig melding accepteres; når du forlader de gemte meldeforløb, melder computeren videre i det valgte meldesystem</translation>
+    </message>
+</context>
+<context>
     <name>karvane::BoardPanel</name>
     <message>
         <source>Duplicate Board</source>

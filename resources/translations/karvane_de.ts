@@ -858,6 +858,31 @@
     </message>
 </context>
 <context>
+    <name>karvane::BiddingModeBox</name>
+    <message>
+        <source>Bidding</source>
+        <extracomment>Title of the choice between the stored auctions and free bidding</extracomment>
+        <translation>Reizung</translation>
+    </message>
+    <message>
+        <source>Stored auctions</source>
+        <translation>Gespeicherte Reizungen</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s calls come from the board&apos;s stored auctions, and your calls must follow one of them</source>
+        <translation>Die Gebote des Computers kommen aus den gespeicherten Reizungen des Boards, und Ihre Gebote müssen einer davon folgen</translation>
+    </message>
+    <message>
+        <source>Free bidding</source>
+        <extracomment>Also named in the line shown when a call is refused; keep the two alike</extracomment>
+        <translation>Freies Bieten</translation>
+    </message>
+    <message>
+        <source>Any legal call is accepted; once you leave the stored auctions, the computer bids on in the chosen bidding system</source>
+        <translation>Jedes regelgerechte Gebot wird angenommen; sobald Sie die gespeicherten Reizungen verlassen, bietet der Computer im gewählten Reizsystem weiter</translation>
+    </message>
+</context>
+<context>
     <name>karvane::BoardPanel</name>
     <message>
         <source>Duplicate Board</source>

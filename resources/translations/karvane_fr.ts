@@ -858,6 +858,31 @@
     </message>
 </context>
 <context>
+    <name>karvane::BiddingModeBox</name>
+    <message>
+        <source>Bidding</source>
+        <extracomment>Title of the choice between the stored auctions and free bidding</extracomment>
+        <translation>Enchères</translation>
+    </message>
+    <message>
+        <source>Stored auctions</source>
+        <translation>Séquences enregistrées</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s calls come from the board&apos;s stored auctions, and your calls must follow one of them</source>
+        <translation>Les enchères de l&apos;ordinateur viennent des séquences enregistrées de la donne, et vos enchères doivent suivre l&apos;une d&apos;elles</translation>
+    </message>
+    <message>
+        <source>Free bidding</source>
+        <extracomment>Also named in the line shown when a call is refused; keep the two alike</extracomment>
+        <translation>Enchères libres</translation>
+    </message>
+    <message>
+        <source>Any legal call is accepted; once you leave the stored auctions, the computer bids on in the chosen bidding system</source>
+        <translation>Toute enchère légale est acceptée ; dès que vous quittez les séquences enregistrées, l&apos;ordinateur continue dans le système d&apos;enchères choisi</translation>
+    </message>
+</context>
+<context>
     <name>karvane::BoardPanel</name>
     <message>
         <source>Duplicate Board</source>

@@ -858,6 +858,31 @@
     </message>
 </context>
 <context>
+    <name>karvane::BiddingModeBox</name>
+    <message>
+        <source>Bidding</source>
+        <extracomment>Title of the choice between the stored auctions and free bidding</extracomment>
+        <translation>Budgivning</translation>
+    </message>
+    <message>
+        <source>Stored auctions</source>
+        <translation>Sparade budgivningar</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s calls come from the board&apos;s stored auctions, and your calls must follow one of them</source>
+        <translation>Datorns bud kommer från givets sparade budgivningar, och dina bud måste följa en av dem</translation>
+    </message>
+    <message>
+        <source>Free bidding</source>
+        <extracomment>Also named in the line shown when a call is refused; keep the two alike</extracomment>
+        <translation>Fri budgivning</translation>
+    </message>
+    <message>
+        <source>Any legal call is accepted; once you leave the stored auctions, the computer bids on in the chosen bidding system</source>
+        <translation>Alla tillåtna bud godtas; när du lämnar de sparade budgivningarna bjuder datorn vidare i det valda budsystemet</translation>
+    </message>
+</context>
+<context>
     <name>karvane::BoardPanel</name>
     <message>
         <source>Duplicate Board</source>

@@ -14,9 +14,11 @@
 #include "ui/common/pictures.h"
 #include "ui/common/qt_colours.h"
 #include "ui/desk_top_support.h"
+#include "ui/dialogs/bidding_mode_box.h"
 #include "ui/dialogs/get_hand.h"
 #include "ui/table/bid_review.h"
 #include "ui/table/board_panel.h"
+#include "ui/table/desk_windows.h"
 #include "ui/table/play_panel.h"
 #include "ui/table/score_grids.h"
 
@@ -394,6 +396,38 @@ TEST_F(DeskTopTest, ARefusedCallSaysWhyInTheWindowsLanguage) {
   EXPECT_TRUE(line->text().contains(QStringLiteral("Freies Bieten"))) << line->text().toStdString();
   Screenshot("refused-call-german-1280x720");
   desk_->Action("EnglishUS")->trigger();
+}
+
+// Free bidding chosen in the preferences: kept in the settings file, and from then on a call no
+// stored auction holds is taken when it is legal, and an illegal one says why.
+TEST_F(DeskTopTest, FreeBiddingIsChosenInThePreferences) {
+  Open();
+  LanguageManager languages;
+  const DeskWindows windows = ConnectWindows(*desk_, *options_, languages);
+  (void)windows;
+  ClickButton("EOSNewHand");
+  QTimer::singleShot(0, desk_.get(), [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* box = dialog->findChild<BiddingModeBox*>(QStringLiteral("BiddingMode"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Mode(), BiddingMode::Stored);
+    dialog->findChild<QRadioButton*>(QStringLiteral("FreeBidding"))->click();
+    dialog->grab().save(QString::fromStdString(
+        (std::filesystem::path(KARVANE_SCREENSHOT_DIR) / "preferences-free-bidding.png").string()));
+    dialog->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+  });
+  desk_->Action("Preferences1")->trigger();
+  EXPECT_EQ(Table().SettingsFile().Bidding(), BiddingMode::Free);
+  Settings saved(folder_);
+  EXPECT_EQ(saved.Load(), "");
+  EXPECT_EQ(saved.Bidding(), BiddingMode::Free);
+  // The auction started again; 2H is not stored, but legal.
+  ASSERT_EQ(Calls(), (Strings{"1H", "P"}));
+  ClickBid("H2");
+  ASSERT_GE(Calls().size(), 3u);
+  EXPECT_EQ(Calls()[2], "2H");
+  EXPECT_FALSE(desk_->RefusalLine()->isVisible());
 }
 
 TEST_F(DeskTopTest, FirstRunPointsAtTheLanguageMenu) {

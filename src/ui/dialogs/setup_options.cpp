@@ -23,6 +23,7 @@
 #include "ui/common/apply_colours.h"
 #include "ui/common/card_deck.h"
 #include "ui/common/qt_colours.h"
+#include "ui/dialogs/bidding_mode_box.h"
 #include "ui/table/card_widget.h"
 #include "ui/table/translated_table_texts.h"
 
@@ -176,7 +177,9 @@ TSetupOptions::TSetupOptions(Options& options, CardDeck& deck, QWidget* parent)
     scaleLayout->addWidget(scaleItems_[i]);
   }
   scaleLayout->addStretch(1);
-  grid->addWidget(mpScoring_, 0, 1, 3, 1);
+  grid->addWidget(mpScoring_, 0, 1, 2, 1);
+  biddingMode_ = new BiddingModeBox(panel_);
+  grid->addWidget(biddingMode_, 2, 1);
 
   okButton_ = new QPushButton(panel_);
   okButton_->setObjectName(QStringLiteral("OKBtn"));

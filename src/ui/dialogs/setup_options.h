@@ -32,10 +32,15 @@ inline constexpr int BackDesignCount = 14;
 // The English names of the back designs offered, by design index.
 extern const std::array<const char*, BackDesignCount> BackDesignNames;
 
+class BiddingModeBox;
+
 class TSetupOptions : public QDialog {
   Q_OBJECT
 
  public:
+  // Stored auctions or free bidding: the caller fills it from the settings file and reads it back
+  // after OK.
+  BiddingModeBox* BiddingBox() const { return biddingMode_; }
   // options: the run's options record and its file; deck: the card pictures the table shares,
   // whose back the colour choice changes in place.
   TSetupOptions(Options& options, CardDeck& deck, QWidget* parent = nullptr);
@@ -99,6 +104,7 @@ class TSetupOptions : public QDialog {
   QComboBox* cardBack_;
   QPushButton* newColorButton_;
   QGroupBox* mpScoring_;
+  BiddingModeBox* biddingMode_;
   QButtonGroup* scales_;
   std::array<QRadioButton*, 4> scaleItems_{};
   QPushButton* okButton_;

@@ -4,6 +4,7 @@
 #include "scoring/tournament_results.h"
 #include "ui/common/language.h"
 #include "ui/dialogs/about_box.h"
+#include "ui/dialogs/bidding_mode_box.h"
 #include "ui/dialogs/debugger.h"
 #include "ui/dialogs/help_form.h"
 #include "ui/dialogs/setup_options.h"
@@ -22,7 +23,14 @@ DeskWindows ConnectWindows(TDeskTop& desk, Options& options, LanguageManager& la
   desk.InstallLanguage = [&languages](int language) { languages.SetLanguage(language); };
   desk.PreferencesDialog = [&desk, &options] {
     TSetupOptions dialog(options, desk.Deck(), &desk);
-    return dialog.exec() == QDialog::Accepted;
+    Settings& settings = desk.Table().SettingsFile();
+    dialog.BiddingBox()->SetMode(settings.Bidding());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.BiddingBox()->Mode() != settings.Bidding()) {
+      settings.SetBidding(dialog.BiddingBox()->Mode());
+      desk.Table().SaveSettings();
+    }
+    return true;
   };
   desk.PrintHand = [&desk] {
     CardTable& table = desk.Table();
