@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>key-card Blackwood, asks for aces and the trump king</source>
-        <translation>esspørgsmål (key-card Blackwood), spørger efter esser og trumfkongen</translation>
+        <translation>nøglekort-Blackwood, spørger efter esser og trumfkongen</translation>
     </message>
     <message>
         <source>0 or 3 key cards</source>
@@ -531,11 +531,11 @@
     </message>
     <message>
         <source>key-card Blackwood</source>
-        <translation>key-card Blackwood</translation>
+        <translation>nøglekort-Blackwood</translation>
     </message>
     <message>
         <source>answer to key-card Blackwood</source>
-        <translation>svar på key-card Blackwood</translation>
+        <translation>svar på nøglekort-Blackwood</translation>
     </message>
     <message>
         <source>answer to the queen ask</source>
@@ -618,6 +618,148 @@
     </message>
 </context>
 <context>
+    <name>ProblemTexts</name>
+    <message>
+        <source>cannot create the temporary file</source>
+        <translation>den midlertidige fil kan ikke oprettes</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>skrivningen mislykkedes</translation>
+    </message>
+    <message>
+        <source>flush failed</source>
+        <translation>tømningen til disken mislykkedes</translation>
+    </message>
+    <message>
+        <source>close failed</source>
+        <translation>lukningen mislykkedes</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>omdøbningen mislykkedes</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>filen kan ikke åbnes</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>filen kan ikke låses</translation>
+    </message>
+    <message>
+        <source>cannot read its size</source>
+        <translation>dens størrelse kan ikke læses</translation>
+    </message>
+    <message>
+        <source>cannot read its end</source>
+        <translation>dens slutning kan ikke læses</translation>
+    </message>
+    <message>
+        <source>cannot remove a game cut short</source>
+        <translation>et afbrudt spil kan ikke fjernes</translation>
+    </message>
+    <message>
+        <source>No such file or folder</source>
+        <translation>Filen eller mappen findes ikke</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Adgang nægtet</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>Disken er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>No space left on the disk</source>
+        <translation>Der er ikke mere plads på disken</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Diskkvoten er opbrugt</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Det er en mappe</translation>
+    </message>
+    <message>
+        <source>A part of the path is not a folder</source>
+        <translation>En del af stien er ikke en mappe</translation>
+    </message>
+    <message>
+        <source>The name is too long</source>
+        <translation>Navnet er for langt</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ind-/uddatafejl</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2: %3</source>
+        <extracomment>%1 the file, %2 the step that failed, %3 the system&apos;s reason</extracomment>
+        <translation>Kunne ikke skrive &quot;%1&quot;: %2: %3</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;</source>
+        <translation>Kunne ikke læse &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>Kunne ikke læse &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; was not written: %2</source>
+        <extracomment>%1 the score file, %2 why it was held back</extracomment>
+        <translation>Resultatfilen &quot;%1&quot; blev ikke skrevet: %2</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; has 1 line that could not be read. It is left out of the results and kept in the file as it is:</source>
+        <translation>Resultatfilen &quot;%1&quot; har 1 linje, der ikke kunne læses. Den er udeladt af resultaterne og bliver stående i filen, som den er:</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; has %2 lines that could not be read. They are left out of the results and kept in the file as they are:</source>
+        <extracomment>%1 the score file, %2 the number of lines</extracomment>
+        <translation>Resultatfilen &quot;%1&quot; har %2 linjer, der ikke kunne læses. De er udeladt af resultaterne og bliver stående i filen, som de er:</translation>
+    </message>
+    <message>
+        <source>The player name is empty.</source>
+        <translation>Spillernavnet er tomt.</translation>
+    </message>
+    <message>
+        <source>The player name is longer than %1 characters.</source>
+        <extracomment>%1 the most characters a name may have</extracomment>
+        <translation>Spillernavnet er længere end %1 tegn.</translation>
+    </message>
+    <message>
+        <source>The player name contains a control character.</source>
+        <translation>Spillernavnet indeholder et kontroltegn.</translation>
+    </message>
+    <message>
+        <source>The player name contains &quot;%1&quot;, which a file name cannot hold.</source>
+        <extracomment>%1 the character</extracomment>
+        <translation>Spillernavnet indeholder &quot;%1&quot;, som et filnavn ikke kan indeholde.</translation>
+    </message>
+    <message>
+        <source>The player name contains &quot;..&quot;, which could lead out of the data folder.</source>
+        <translation>Spillernavnet indeholder &quot;..&quot;, som kunne føre ud af datamappen.</translation>
+    </message>
+    <message>
+        <source>The player name begins with a full stop (a hidden file).</source>
+        <translation>Spillernavnet begynder med et punktum (en skjult fil).</translation>
+    </message>
+    <message>
+        <source>The player name &quot;%1&quot; is reserved by the system for a device.</source>
+        <extracomment>%1 the name</extracomment>
+        <translation>Spillernavnet &quot;%1&quot; er reserveret af systemet til en enhed.</translation>
+    </message>
+    <message>
+        <source>The hand history was not written: the player name cannot name a file.</source>
+        <translation>Spilhistorikken blev ikke skrevet: spillernavnet kan ikke bruges som filnavn.</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>
@@ -641,7 +783,7 @@
     </message>
     <message>
         <source>By</source>
-        <extracomment>Declarer: shown in lower case in &quot;4S by North&quot; and as a column heading</extracomment>
+        <extracomment>The word before the declarer, shown in lower case: &quot;4S by North&quot;</extracomment>
         <translation>Af</translation>
     </message>
     <message>
@@ -790,8 +932,13 @@
     </message>
     <message>
         <source>Danish Plus being used</source>
-        <extracomment>Shown when a bidding system that is not available is chosen; keep the system&apos;s name</extracomment>
-        <translation>Danish Plus bruges</translation>
+        <extracomment>Shown when a bidding system that is not available is chosen; the system&apos;s name as the Bidding System menu shows it</extracomment>
+        <translation>Dansk Plus bliver brugt</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Spilfører</translation>
     </message>
 </context>
 <context>
@@ -818,7 +965,7 @@
     </message>
     <message>
         <source>H&amp;int</source>
-        <translation>Forslag</translation>
+        <translation>H&amp;jælp</translation>
     </message>
     <message>
         <source>Highlight and make the suggested bid</source>
@@ -862,6 +1009,10 @@
     <message>
         <source>The hand could not be saved.</source>
         <translation>Spillet kunne ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>The analysis gave no result</source>
+        <translation>Analysen gav intet resultat</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1067,11 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>DDS (double dummy solver)</source>
+        <extracomment>The double-dummy solver library; keep &quot;DDS&quot;, its name</extracomment>
+        <translation>DDS (dobbelt dummy-løser)</translation>
     </message>
 </context>
 <context>
@@ -1090,23 +1246,23 @@
     <name>karvane::TDeskTop</name>
     <message>
         <source>Danish &amp;Plus</source>
-        <translation>Danish &amp;Plus</translation>
+        <translation>&amp;Dansk Plus</translation>
     </message>
     <message>
         <source>&amp;German Standard</source>
-        <translation>&amp;German Standard</translation>
+        <translation>&amp;Tysk standard</translation>
     </message>
     <message>
         <source>Std &amp;Norwegian</source>
-        <translation>Std &amp;Norwegian</translation>
+        <translation>Std &amp;norsk</translation>
     </message>
     <message>
         <source>Std &amp;American</source>
-        <translation>Std &amp;American</translation>
+        <translation>Std &amp;amerikansk</translation>
     </message>
     <message>
         <source>&amp;Swedish MS</source>
-        <translation>&amp;Swedish MS</translation>
+        <translation>&amp;Svensk MS</translation>
     </message>
     <message>
         <source>Acol &amp;Plus</source>
@@ -1114,7 +1270,7 @@
     </message>
     <message>
         <source>Std &amp;English</source>
-        <translation>Std &amp;English</translation>
+        <translation>Std &amp;engelsk</translation>
     </message>
     <message>
         <source>About Karvane</source>
@@ -1188,11 +1344,11 @@ Duplikatbridgetræning mod et turneringsfelt.</translation>
     </message>
     <message>
         <source>&amp;Bidding System</source>
-        <translation>&amp;Meldesystem</translation>
+        <translation>Meldes&amp;ystem</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>S&amp;prog</translation>
+        <translation>Spr&amp;og</translation>
     </message>
     <message>
         <source>&amp;English(U.S.)</source>
@@ -1248,7 +1404,7 @@ Duplikatbridgetræning mod et turneringsfelt.</translation>
     </message>
     <message>
         <source>&amp;Skip Play</source>
-        <translation>Spring spillet &amp;over</translation>
+        <translation>Spring spillet o&amp;ver</translation>
     </message>
     <message>
         <source>Accept a standard play result for this hand</source>
@@ -1304,7 +1460,7 @@ Duplikatbridgetræning mod et turneringsfelt.</translation>
     </message>
     <message>
         <source>H&amp;int</source>
-        <translation>F&amp;orslag</translation>
+        <translation>H&amp;jælp</translation>
     </message>
     <message>
         <source>Recommended card gets highlighted</source>
@@ -1312,7 +1468,7 @@ Duplikatbridgetræning mod et turneringsfelt.</translation>
     </message>
     <message>
         <source>Play H&amp;int</source>
-        <translation>Spil forsl&amp;aget</translation>
+        <translation>Spil &amp;kortet</translation>
     </message>
     <message>
         <source>Highlighted card gets played</source>
@@ -1337,6 +1493,26 @@ Duplikatbridgetræning mod et turneringsfelt.</translation>
     <message>
         <source>&amp;Analyse This Hand</source>
         <translation>&amp;Analysér dette spil</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Norwegian</source>
+        <translation>Brugervejledning - &amp;norsk</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;French</source>
+        <translation>Brugervejledning - &amp;fransk</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;German</source>
+        <translation>Brugervejledning - &amp;tysk</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Swedish</source>
+        <translation>Brugervejledning - &amp;svensk</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Italian</source>
+        <translation>Brugervejledning - &amp;italiensk</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1657,6 @@ Duplikatbridgetræning mod et turneringsfelt.</translation>
         <translation>Kontr.:</translation>
     </message>
     <message>
-        <source>By</source>
-        <translation>Af</translation>
-    </message>
-    <message>
         <source>Tricks:</source>
         <translation>Stik:</translation>
     </message>
@@ -1536,6 +1708,11 @@ Duplikatbridgetræning mod et turneringsfelt.</translation>
     <message>
         <source>Hand record %1 board %2.pdf</source>
         <translation>Spiloversigt %1 spil %2.pdf</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Spilfører</translation>
     </message>
 </context>
 <context>
@@ -1593,10 +1770,6 @@ Duplikatbridgetræning mod et turneringsfelt.</translation>
         <translation>Kontrakt</translation>
     </message>
     <message>
-        <source>By</source>
-        <translation>Af</translation>
-    </message>
-    <message>
         <source>Tricks</source>
         <translation>Stik</translation>
     </message>
@@ -1623,6 +1796,11 @@ Duplikatbridgetræning mod et turneringsfelt.</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Spilfører</translation>
     </message>
 </context>
 <context>

@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>re-opening double</source>
-        <translation>Wiedereröffnungskontra</translation>
+        <translation>Wiederbelebungskontra</translation>
     </message>
     <message>
         <source>prefers this suit</source>
@@ -618,6 +618,148 @@
     </message>
 </context>
 <context>
+    <name>ProblemTexts</name>
+    <message>
+        <source>cannot create the temporary file</source>
+        <translation>die temporäre Datei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>das Schreiben ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>flush failed</source>
+        <translation>das Sichern auf die Festplatte ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>close failed</source>
+        <translation>das Schließen ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>das Umbenennen ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>die Datei kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>cannot read its size</source>
+        <translation>ihre Größe kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot read its end</source>
+        <translation>ihr Ende kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot remove a game cut short</source>
+        <translation>ein abgebrochenes Spiel kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>No such file or folder</source>
+        <translation>Datei oder Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>Der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>No space left on the disk</source>
+        <translation>Kein Platz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>A part of the path is not a folder</source>
+        <translation>Ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>The name is too long</source>
+        <translation>Der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2: %3</source>
+        <extracomment>%1 the file, %2 the step that failed, %3 the system&apos;s reason</extracomment>
+        <translation>„%1“ konnte nicht geschrieben werden: %2: %3</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;</source>
+        <translation>„%1“ konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; was not written: %2</source>
+        <extracomment>%1 the score file, %2 why it was held back</extracomment>
+        <translation>Die Ergebnisdatei „%1“ wurde nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; has 1 line that could not be read. It is left out of the results and kept in the file as it is:</source>
+        <translation>Die Ergebnisdatei „%1“ enthält 1 Zeile, die nicht gelesen werden konnte. Sie bleibt bei den Ergebnissen außen vor und unverändert in der Datei:</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; has %2 lines that could not be read. They are left out of the results and kept in the file as they are:</source>
+        <extracomment>%1 the score file, %2 the number of lines</extracomment>
+        <translation>Die Ergebnisdatei „%1“ enthält %2 Zeilen, die nicht gelesen werden konnten. Sie bleiben bei den Ergebnissen außen vor und unverändert in der Datei:</translation>
+    </message>
+    <message>
+        <source>The player name is empty.</source>
+        <translation>Der Spielername ist leer.</translation>
+    </message>
+    <message>
+        <source>The player name is longer than %1 characters.</source>
+        <extracomment>%1 the most characters a name may have</extracomment>
+        <translation>Der Spielername ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The player name contains a control character.</source>
+        <translation>Der Spielername enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The player name contains &quot;%1&quot;, which a file name cannot hold.</source>
+        <extracomment>%1 the character</extracomment>
+        <translation>Der Spielername enthält „%1“, das in keinem Dateinamen stehen kann.</translation>
+    </message>
+    <message>
+        <source>The player name contains &quot;..&quot;, which could lead out of the data folder.</source>
+        <translation>Der Spielername enthält „..“, das aus dem Datenordner hinausführen könnte.</translation>
+    </message>
+    <message>
+        <source>The player name begins with a full stop (a hidden file).</source>
+        <translation>Der Spielername beginnt mit einem Punkt (eine versteckte Datei).</translation>
+    </message>
+    <message>
+        <source>The player name &quot;%1&quot; is reserved by the system for a device.</source>
+        <extracomment>%1 the name</extracomment>
+        <translation>Der Spielername „%1“ ist vom System für ein Gerät reserviert.</translation>
+    </message>
+    <message>
+        <source>The hand history was not written: the player name cannot name a file.</source>
+        <translation>Die Spielhistorie wurde nicht geschrieben: der Spielername taugt nicht als Dateiname.</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>
@@ -641,7 +783,7 @@
     </message>
     <message>
         <source>By</source>
-        <extracomment>Declarer: shown in lower case in &quot;4S by North&quot; and as a column heading</extracomment>
+        <extracomment>The word before the declarer, shown in lower case: &quot;4S by North&quot;</extracomment>
         <translation>Von</translation>
     </message>
     <message>
@@ -790,15 +932,20 @@
     </message>
     <message>
         <source>Danish Plus being used</source>
-        <extracomment>Shown when a bidding system that is not available is chosen; keep the system&apos;s name</extracomment>
-        <translation>Danish Plus wird verwendet</translation>
+        <extracomment>Shown when a bidding system that is not available is chosen; the system&apos;s name as the Bidding System menu shows it</extracomment>
+        <translation>Dänisch Plus wird verwendet</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Alleinspieler</translation>
     </message>
 </context>
 <context>
     <name>karvane::BidBox</name>
     <message>
         <source>Bid Box</source>
-        <translation>Bietbox</translation>
+        <translation>Bidding-Box</translation>
     </message>
     <message>
         <source>&amp;Pass</source>
@@ -863,6 +1010,10 @@
         <source>The hand could not be saved.</source>
         <translation>Das Spiel konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The analysis gave no result</source>
+        <translation>Die Analyse hat kein Ergebnis geliefert</translation>
+    </message>
 </context>
 <context>
     <name>karvane::DuplicateBoard</name>
@@ -916,6 +1067,11 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>DDS (double dummy solver)</source>
+        <extracomment>The double-dummy solver library; keep &quot;DDS&quot;, its name</extracomment>
+        <translation>DDS (Double-Dummy-Löser)</translation>
     </message>
 </context>
 <context>
@@ -1090,31 +1246,31 @@
     <name>karvane::TDeskTop</name>
     <message>
         <source>Danish &amp;Plus</source>
-        <translation>Danish &amp;Plus</translation>
+        <translation>Dänisch &amp;Plus</translation>
     </message>
     <message>
         <source>&amp;German Standard</source>
-        <translation>&amp;German Standard</translation>
+        <translation>&amp;Deutscher Standard</translation>
     </message>
     <message>
         <source>Std &amp;Norwegian</source>
-        <translation>Std &amp;Norwegian</translation>
+        <translation>Std &amp;Norwegisch</translation>
     </message>
     <message>
         <source>Std &amp;American</source>
-        <translation>Std &amp;American</translation>
+        <translation>Std &amp;Amerikanisch</translation>
     </message>
     <message>
         <source>&amp;Swedish MS</source>
-        <translation>&amp;Swedish MS</translation>
+        <translation>&amp;Schwedisch MS</translation>
     </message>
     <message>
         <source>Acol &amp;Plus</source>
-        <translation>Acol &amp;Plus</translation>
+        <translation>A&amp;col Plus</translation>
     </message>
     <message>
         <source>Std &amp;English</source>
-        <translation>Std &amp;English</translation>
+        <translation>Std &amp;Englisch</translation>
     </message>
     <message>
         <source>About Karvane</source>
@@ -1184,7 +1340,7 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
     </message>
     <message>
         <source>&amp;Review Bidding</source>
-        <translation>Reizung &amp;anzeigen</translation>
+        <translation>&amp;Reizung anzeigen</translation>
     </message>
     <message>
         <source>&amp;Bidding System</source>
@@ -1192,7 +1348,7 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>S&amp;prache</translation>
+        <translation>Spra&amp;che</translation>
     </message>
     <message>
         <source>&amp;English(U.S.)</source>
@@ -1338,6 +1494,26 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
         <source>&amp;Analyse This Hand</source>
         <translation>Spiel &amp;analysieren</translation>
     </message>
+    <message>
+        <source>User Guide - &amp;Norwegian</source>
+        <translation>Benutzerhandbuch - &amp;Norwegisch</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;French</source>
+        <translation>Benutzerhandbuch - &amp;Französisch</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;German</source>
+        <translation>Benutzerhandbuch - Deu&amp;tsch</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Swedish</source>
+        <translation>Benutzerhandbuch - &amp;Schwedisch</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Italian</source>
+        <translation>Benutzerhandbuch - &amp;Italienisch</translation>
+    </message>
 </context>
 <context>
     <name>karvane::TGetHand</name>
@@ -1481,10 +1657,6 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
         <translation>Kontr.:</translation>
     </message>
     <message>
-        <source>By</source>
-        <translation>Von</translation>
-    </message>
-    <message>
         <source>Tricks:</source>
         <translation>Stiche:</translation>
     </message>
@@ -1536,6 +1708,11 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
     <message>
         <source>Hand record %1 board %2.pdf</source>
         <translation>Spielbericht %1 Board %2.pdf</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Alleinspieler</translation>
     </message>
 </context>
 <context>
@@ -1593,10 +1770,6 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
         <translation>Kontrakt</translation>
     </message>
     <message>
-        <source>By</source>
-        <translation>Von</translation>
-    </message>
-    <message>
         <source>Tricks</source>
         <translation>Stiche</translation>
     </message>
@@ -1624,16 +1797,21 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Alleinspieler</translation>
+    </message>
 </context>
 <context>
     <name>karvane::TSetupOptions</name>
     <message>
         <source>Red Checks</source>
-        <translation>Rotes Karo</translation>
+        <translation>Rot kariert</translation>
     </message>
     <message>
         <source>Blue Checks</source>
-        <translation>Blaues Karo</translation>
+        <translation>Blau kariert</translation>
     </message>
     <message>
         <source>Red Hatch</source>

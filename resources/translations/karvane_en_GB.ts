@@ -618,6 +618,148 @@
     </message>
 </context>
 <context>
+    <name>ProblemTexts</name>
+    <message>
+        <source>cannot create the temporary file</source>
+        <translation>cannot create the temporary file</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>write failed</translation>
+    </message>
+    <message>
+        <source>flush failed</source>
+        <translation>flush failed</translation>
+    </message>
+    <message>
+        <source>close failed</source>
+        <translation>close failed</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>rename failed</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>cannot open the file</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>cannot lock the file</translation>
+    </message>
+    <message>
+        <source>cannot read its size</source>
+        <translation>cannot read its size</translation>
+    </message>
+    <message>
+        <source>cannot read its end</source>
+        <translation>cannot read its end</translation>
+    </message>
+    <message>
+        <source>cannot remove a game cut short</source>
+        <translation>cannot remove a game cut short</translation>
+    </message>
+    <message>
+        <source>No such file or folder</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>No space left on the disk</source>
+        <translation>No space left on the disk</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>It is a folder</translation>
+    </message>
+    <message>
+        <source>A part of the path is not a folder</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>The name is too long</source>
+        <translation>The name is too long</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2: %3</source>
+        <extracomment>%1 the file, %2 the step that failed, %3 the system&apos;s reason</extracomment>
+        <translation>Could not write &quot;%1&quot;: %2: %3</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;</source>
+        <translation>Could not read &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>Could not read &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; was not written: %2</source>
+        <extracomment>%1 the score file, %2 why it was held back</extracomment>
+        <translation>The score file &quot;%1&quot; was not written: %2</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; has 1 line that could not be read. It is left out of the results and kept in the file as it is:</source>
+        <translation>The score file &quot;%1&quot; has 1 line that could not be read. It is left out of the results and kept in the file as it is:</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; has %2 lines that could not be read. They are left out of the results and kept in the file as they are:</source>
+        <extracomment>%1 the score file, %2 the number of lines</extracomment>
+        <translation>The score file &quot;%1&quot; has %2 lines that could not be read. They are left out of the results and kept in the file as they are:</translation>
+    </message>
+    <message>
+        <source>The player name is empty.</source>
+        <translation>The player name is empty.</translation>
+    </message>
+    <message>
+        <source>The player name is longer than %1 characters.</source>
+        <extracomment>%1 the most characters a name may have</extracomment>
+        <translation>The player name is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>The player name contains a control character.</source>
+        <translation>The player name contains a control character.</translation>
+    </message>
+    <message>
+        <source>The player name contains &quot;%1&quot;, which a file name cannot hold.</source>
+        <extracomment>%1 the character</extracomment>
+        <translation>The player name contains &quot;%1&quot;, which a file name cannot hold.</translation>
+    </message>
+    <message>
+        <source>The player name contains &quot;..&quot;, which could lead out of the data folder.</source>
+        <translation>The player name contains &quot;..&quot;, which could lead out of the data folder.</translation>
+    </message>
+    <message>
+        <source>The player name begins with a full stop (a hidden file).</source>
+        <translation>The player name begins with a full stop (a hidden file).</translation>
+    </message>
+    <message>
+        <source>The player name &quot;%1&quot; is reserved by the system for a device.</source>
+        <extracomment>%1 the name</extracomment>
+        <translation>The player name &quot;%1&quot; is reserved by the system for a device.</translation>
+    </message>
+    <message>
+        <source>The hand history was not written: the player name cannot name a file.</source>
+        <translation>The hand history was not written: the player name cannot name a file.</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>
@@ -641,7 +783,7 @@
     </message>
     <message>
         <source>By</source>
-        <extracomment>Declarer: shown in lower case in &quot;4S by North&quot; and as a column heading</extracomment>
+        <extracomment>The word before the declarer, shown in lower case: &quot;4S by North&quot;</extracomment>
         <translation>By</translation>
     </message>
     <message>
@@ -790,8 +932,13 @@
     </message>
     <message>
         <source>Danish Plus being used</source>
-        <extracomment>Shown when a bidding system that is not available is chosen; keep the system&apos;s name</extracomment>
+        <extracomment>Shown when a bidding system that is not available is chosen; the system&apos;s name as the Bidding System menu shows it</extracomment>
         <translation>Danish Plus being used</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>By</translation>
     </message>
 </context>
 <context>
@@ -863,6 +1010,10 @@
         <source>The hand could not be saved.</source>
         <translation>The hand could not be saved.</translation>
     </message>
+    <message>
+        <source>The analysis gave no result</source>
+        <translation>The analysis gave no result</translation>
+    </message>
 </context>
 <context>
     <name>karvane::DuplicateBoard</name>
@@ -916,6 +1067,11 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>DDS (double dummy solver)</source>
+        <extracomment>The double-dummy solver library; keep &quot;DDS&quot;, its name</extracomment>
+        <translation>DDS (double dummy solver)</translation>
     </message>
 </context>
 <context>
@@ -1110,7 +1266,7 @@
     </message>
     <message>
         <source>Acol &amp;Plus</source>
-        <translation>Acol &amp;Plus</translation>
+        <translation>A&amp;col Plus</translation>
     </message>
     <message>
         <source>Std &amp;English</source>
@@ -1140,7 +1296,7 @@ Duplicate bridge practice against a tournament field.</translation>
     </message>
     <message>
         <source>&amp;Prior Hand</source>
-        <translation>&amp;Prior Hand</translation>
+        <translation>P&amp;rior Hand</translation>
     </message>
     <message>
         <source>Go to Hand...</source>
@@ -1296,7 +1452,7 @@ Duplicate bridge practice against a tournament field.</translation>
     </message>
     <message>
         <source>&amp;Finish Play</source>
-        <translation>&amp;Finish Play</translation>
+        <translation>Fi&amp;nish Play</translation>
     </message>
     <message>
         <source>Have the program play all 4 hands for you</source>
@@ -1320,7 +1476,7 @@ Duplicate bridge practice against a tournament field.</translation>
     </message>
     <message>
         <source>Take &amp;Back</source>
-        <translation>Take &amp;Back</translation>
+        <translation>Take B&amp;ack</translation>
     </message>
     <message>
         <source>Take away the last card</source>
@@ -1328,7 +1484,7 @@ Duplicate bridge practice against a tournament field.</translation>
     </message>
     <message>
         <source>C&amp;lear Bidding Review</source>
-        <translation>C&amp;lear Bidding Review</translation>
+        <translation>Clear Bidding Re&amp;view</translation>
     </message>
     <message>
         <source>Save Hand as PBN...</source>
@@ -1337,6 +1493,26 @@ Duplicate bridge practice against a tournament field.</translation>
     <message>
         <source>&amp;Analyse This Hand</source>
         <translation>&amp;Analyse This Hand</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Norwegian</source>
+        <translation>User Guide - &amp;Norwegian</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;French</source>
+        <translation>User Guide - &amp;French</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;German</source>
+        <translation>User Guide - &amp;German</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Swedish</source>
+        <translation>User Guide - &amp;Swedish</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Italian</source>
+        <translation>User Guide - &amp;Italian</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1657,6 @@ Duplicate bridge practice against a tournament field.</translation>
         <translation>Bid:</translation>
     </message>
     <message>
-        <source>By</source>
-        <translation>By</translation>
-    </message>
-    <message>
         <source>Tricks:</source>
         <translation>Tricks:</translation>
     </message>
@@ -1536,6 +1708,11 @@ Duplicate bridge practice against a tournament field.</translation>
     <message>
         <source>Hand record %1 board %2.pdf</source>
         <translation>Hand record %1 board %2.pdf</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>By</translation>
     </message>
 </context>
 <context>
@@ -1593,10 +1770,6 @@ Duplicate bridge practice against a tournament field.</translation>
         <translation>Contract</translation>
     </message>
     <message>
-        <source>By</source>
-        <translation>By</translation>
-    </message>
-    <message>
         <source>Tricks</source>
         <translation>Tricks</translation>
     </message>
@@ -1623,6 +1796,11 @@ Duplicate bridge practice against a tournament field.</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>By</translation>
     </message>
 </context>
 <context>

@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>key-card Blackwood, asks for aces and the trump king</source>
-        <translation>Blackwood aux clés, demande les as et le roi d&apos;atout</translation>
+        <translation>Blackwood 5 clés, demande les as et le roi d&apos;atout</translation>
     </message>
     <message>
         <source>0 or 3 key cards</source>
@@ -531,11 +531,11 @@
     </message>
     <message>
         <source>key-card Blackwood</source>
-        <translation>Blackwood aux clés</translation>
+        <translation>Blackwood 5 clés</translation>
     </message>
     <message>
         <source>answer to key-card Blackwood</source>
-        <translation>réponse au Blackwood aux clés</translation>
+        <translation>réponse au Blackwood 5 clés</translation>
     </message>
     <message>
         <source>answer to the queen ask</source>
@@ -618,6 +618,148 @@
     </message>
 </context>
 <context>
+    <name>ProblemTexts</name>
+    <message>
+        <source>cannot create the temporary file</source>
+        <translation>impossible de créer le fichier temporaire</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>l&apos;écriture a échoué</translation>
+    </message>
+    <message>
+        <source>flush failed</source>
+        <translation>la mise sur disque a échoué</translation>
+    </message>
+    <message>
+        <source>close failed</source>
+        <translation>la fermeture a échoué</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>le renommage a échoué</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>impossible de verrouiller le fichier</translation>
+    </message>
+    <message>
+        <source>cannot read its size</source>
+        <translation>impossible de lire sa taille</translation>
+    </message>
+    <message>
+        <source>cannot read its end</source>
+        <translation>impossible de lire sa fin</translation>
+    </message>
+    <message>
+        <source>cannot remove a game cut short</source>
+        <translation>impossible de retirer une donne interrompue</translation>
+    </message>
+    <message>
+        <source>No such file or folder</source>
+        <translation>Fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>Le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>No space left on the disk</source>
+        <translation>Plus de place sur le disque</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota disque dépassé</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>A part of the path is not a folder</source>
+        <translation>Une partie du chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>The name is too long</source>
+        <translation>Le nom est trop long</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2: %3</source>
+        <extracomment>%1 the file, %2 the step that failed, %3 the system&apos;s reason</extracomment>
+        <translation>Impossible d&apos;écrire « %1 » : %2 : %3</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;</source>
+        <translation>Impossible de lire « %1 »</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; was not written: %2</source>
+        <extracomment>%1 the score file, %2 why it was held back</extracomment>
+        <translation>Le fichier des scores « %1 » n&apos;a pas été écrit : %2</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; has 1 line that could not be read. It is left out of the results and kept in the file as it is:</source>
+        <translation>Le fichier des scores « %1 » contient 1 ligne illisible. Elle est laissée hors des résultats et conservée telle quelle dans le fichier :</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; has %2 lines that could not be read. They are left out of the results and kept in the file as they are:</source>
+        <extracomment>%1 the score file, %2 the number of lines</extracomment>
+        <translation>Le fichier des scores « %1 » contient %2 lignes illisibles. Elles sont laissées hors des résultats et conservées telles quelles dans le fichier :</translation>
+    </message>
+    <message>
+        <source>The player name is empty.</source>
+        <translation>Le nom du joueur est vide.</translation>
+    </message>
+    <message>
+        <source>The player name is longer than %1 characters.</source>
+        <extracomment>%1 the most characters a name may have</extracomment>
+        <translation>Le nom du joueur dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <source>The player name contains a control character.</source>
+        <translation>Le nom du joueur contient un caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>The player name contains &quot;%1&quot;, which a file name cannot hold.</source>
+        <extracomment>%1 the character</extracomment>
+        <translation>Le nom du joueur contient « %1 », qu&apos;un nom de fichier ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>The player name contains &quot;..&quot;, which could lead out of the data folder.</source>
+        <translation>Le nom du joueur contient « .. », qui pourrait sortir du dossier des données.</translation>
+    </message>
+    <message>
+        <source>The player name begins with a full stop (a hidden file).</source>
+        <translation>Le nom du joueur commence par un point (un fichier caché).</translation>
+    </message>
+    <message>
+        <source>The player name &quot;%1&quot; is reserved by the system for a device.</source>
+        <extracomment>%1 the name</extracomment>
+        <translation>Le nom du joueur « %1 » est réservé par le système à un périphérique.</translation>
+    </message>
+    <message>
+        <source>The hand history was not written: the player name cannot name a file.</source>
+        <translation>L&apos;historique des donnes n&apos;a pas été écrit : le nom du joueur ne peut pas nommer un fichier.</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>
@@ -641,7 +783,7 @@
     </message>
     <message>
         <source>By</source>
-        <extracomment>Declarer: shown in lower case in &quot;4S by North&quot; and as a column heading</extracomment>
+        <extracomment>The word before the declarer, shown in lower case: &quot;4S by North&quot;</extracomment>
         <translation>Par</translation>
     </message>
     <message>
@@ -790,8 +932,13 @@
     </message>
     <message>
         <source>Danish Plus being used</source>
-        <extracomment>Shown when a bidding system that is not available is chosen; keep the system&apos;s name</extracomment>
-        <translation>Danish Plus est utilisé</translation>
+        <extracomment>Shown when a bidding system that is not available is chosen; the system&apos;s name as the Bidding System menu shows it</extracomment>
+        <translation>Danois Plus est utilisé</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Déclarant</translation>
     </message>
 </context>
 <context>
@@ -863,6 +1010,10 @@
         <source>The hand could not be saved.</source>
         <translation>La donne n&apos;a pas pu être enregistrée.</translation>
     </message>
+    <message>
+        <source>The analysis gave no result</source>
+        <translation>L&apos;analyse n&apos;a donné aucun résultat</translation>
+    </message>
 </context>
 <context>
     <name>karvane::DuplicateBoard</name>
@@ -916,6 +1067,11 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>DDS (double dummy solver)</source>
+        <extracomment>The double-dummy solver library; keep &quot;DDS&quot;, its name</extracomment>
+        <translation>DDS (solveur à cartes ouvertes)</translation>
     </message>
 </context>
 <context>
@@ -1090,23 +1246,23 @@
     <name>karvane::TDeskTop</name>
     <message>
         <source>Danish &amp;Plus</source>
-        <translation>Danish &amp;Plus</translation>
+        <translation>&amp;Danois Plus</translation>
     </message>
     <message>
         <source>&amp;German Standard</source>
-        <translation>&amp;German Standard</translation>
+        <translation>Standard a&amp;llemand</translation>
     </message>
     <message>
         <source>Std &amp;Norwegian</source>
-        <translation>Std &amp;Norwegian</translation>
+        <translation>Std &amp;norvégien</translation>
     </message>
     <message>
         <source>Std &amp;American</source>
-        <translation>Std &amp;American</translation>
+        <translation>Std &amp;américain</translation>
     </message>
     <message>
         <source>&amp;Swedish MS</source>
-        <translation>&amp;Swedish MS</translation>
+        <translation>&amp;Suédois MS</translation>
     </message>
     <message>
         <source>Acol &amp;Plus</source>
@@ -1114,7 +1270,7 @@
     </message>
     <message>
         <source>Std &amp;English</source>
-        <translation>Std &amp;English</translation>
+        <translation>Std an&amp;glais</translation>
     </message>
     <message>
         <source>About Karvane</source>
@@ -1228,7 +1384,7 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>User Guide - &amp;Danish</source>
@@ -1304,7 +1460,7 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
     </message>
     <message>
         <source>H&amp;int</source>
-        <translation>Co&amp;nseil</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Recommended card gets highlighted</source>
@@ -1312,7 +1468,7 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
     </message>
     <message>
         <source>Play H&amp;int</source>
-        <translation>&amp;Jouer le conseil</translation>
+        <translation>&amp;Appliquer l&apos;aide</translation>
     </message>
     <message>
         <source>Highlighted card gets played</source>
@@ -1337,6 +1493,26 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
     <message>
         <source>&amp;Analyse This Hand</source>
         <translation>&amp;Analyser cette donne</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Norwegian</source>
+        <translation>Guide de l&apos;utilisateur - &amp;norvégien</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;French</source>
+        <translation>Guide de l&apos;utilisateur - &amp;français</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;German</source>
+        <translation>Guide de l&apos;utilisateur - a&amp;llemand</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Swedish</source>
+        <translation>Guide de l&apos;utilisateur - &amp;suédois</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Italian</source>
+        <translation>Guide de l&apos;utilisateur - &amp;italien</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1657,6 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
         <translation>Contrat :</translation>
     </message>
     <message>
-        <source>By</source>
-        <translation>Par</translation>
-    </message>
-    <message>
         <source>Tricks:</source>
         <translation>Levées :</translation>
     </message>
@@ -1536,6 +1708,11 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
     <message>
         <source>Hand record %1 board %2.pdf</source>
         <translation>Fiche de donne %1 donne %2.pdf</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Déclarant</translation>
     </message>
 </context>
 <context>
@@ -1593,10 +1770,6 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
         <translation>Contrat</translation>
     </message>
     <message>
-        <source>By</source>
-        <translation>Par</translation>
-    </message>
-    <message>
         <source>Tricks</source>
         <translation>Levées</translation>
     </message>
@@ -1623,6 +1796,11 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Déclarant</translation>
     </message>
 </context>
 <context>

@@ -618,6 +618,148 @@
     </message>
 </context>
 <context>
+    <name>ProblemTexts</name>
+    <message>
+        <source>cannot create the temporary file</source>
+        <translation>impossibile creare il file temporaneo</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>scrittura non riuscita</translation>
+    </message>
+    <message>
+        <source>flush failed</source>
+        <translation>salvataggio su disco non riuscito</translation>
+    </message>
+    <message>
+        <source>close failed</source>
+        <translation>chiusura non riuscita</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>rinomina non riuscita</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>impossibile bloccare il file</translation>
+    </message>
+    <message>
+        <source>cannot read its size</source>
+        <translation>impossibile leggerne la dimensione</translation>
+    </message>
+    <message>
+        <source>cannot read its end</source>
+        <translation>impossibile leggerne la fine</translation>
+    </message>
+    <message>
+        <source>cannot remove a game cut short</source>
+        <translation>impossibile togliere una smazzata interrotta</translation>
+    </message>
+    <message>
+        <source>No such file or folder</source>
+        <translation>File o cartella inesistente</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>Il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>No space left on the disk</source>
+        <translation>Spazio su disco esaurito</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota disco superata</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>È una cartella</translation>
+    </message>
+    <message>
+        <source>A part of the path is not a folder</source>
+        <translation>Una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>The name is too long</source>
+        <translation>Il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Errore di input/output</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2: %3</source>
+        <extracomment>%1 the file, %2 the step that failed, %3 the system&apos;s reason</extracomment>
+        <translation>Impossibile scrivere «%1»: %2: %3</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;</source>
+        <translation>Impossibile leggere «%1»</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>Impossibile leggere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; was not written: %2</source>
+        <extracomment>%1 the score file, %2 why it was held back</extracomment>
+        <translation>Il file dei risultati «%1» non è stato scritto: %2</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; has 1 line that could not be read. It is left out of the results and kept in the file as it is:</source>
+        <translation>Il file dei risultati «%1» ha 1 riga illeggibile. È esclusa dai risultati e lasciata nel file così com&apos;è:</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; has %2 lines that could not be read. They are left out of the results and kept in the file as they are:</source>
+        <extracomment>%1 the score file, %2 the number of lines</extracomment>
+        <translation>Il file dei risultati «%1» ha %2 righe illeggibili. Sono escluse dai risultati e lasciate nel file così come sono:</translation>
+    </message>
+    <message>
+        <source>The player name is empty.</source>
+        <translation>Il nome del giocatore è vuoto.</translation>
+    </message>
+    <message>
+        <source>The player name is longer than %1 characters.</source>
+        <extracomment>%1 the most characters a name may have</extracomment>
+        <translation>Il nome del giocatore supera i %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>The player name contains a control character.</source>
+        <translation>Il nome del giocatore contiene un carattere di controllo.</translation>
+    </message>
+    <message>
+        <source>The player name contains &quot;%1&quot;, which a file name cannot hold.</source>
+        <extracomment>%1 the character</extracomment>
+        <translation>Il nome del giocatore contiene «%1», che un nome di file non può contenere.</translation>
+    </message>
+    <message>
+        <source>The player name contains &quot;..&quot;, which could lead out of the data folder.</source>
+        <translation>Il nome del giocatore contiene «..», che potrebbe uscire dalla cartella dei dati.</translation>
+    </message>
+    <message>
+        <source>The player name begins with a full stop (a hidden file).</source>
+        <translation>Il nome del giocatore inizia con un punto (un file nascosto).</translation>
+    </message>
+    <message>
+        <source>The player name &quot;%1&quot; is reserved by the system for a device.</source>
+        <extracomment>%1 the name</extracomment>
+        <translation>Il nome del giocatore «%1» è riservato dal sistema a un dispositivo.</translation>
+    </message>
+    <message>
+        <source>The hand history was not written: the player name cannot name a file.</source>
+        <translation>Lo storico delle smazzate non è stato scritto: il nome del giocatore non può essere un nome di file.</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>
@@ -641,12 +783,12 @@
     </message>
     <message>
         <source>By</source>
-        <extracomment>Declarer: shown in lower case in &quot;4S by North&quot; and as a column heading</extracomment>
+        <extracomment>The word before the declarer, shown in lower case: &quot;4S by North&quot;</extracomment>
         <translation>Da</translation>
     </message>
     <message>
         <source>Your score on this hand</source>
-        <translation>Il tuo punteggio in questa mano</translation>
+        <translation>Il tuo punteggio in questa smazzata</translation>
     </message>
     <message>
         <source>HCP</source>
@@ -684,7 +826,7 @@
     <message>
         <source>Switching to the first hand in Karvane</source>
         <extracomment>After the last board of the finals</extracomment>
-        <translation>Si torna alla prima mano di Karvane</translation>
+        <translation>Si torna alla prima smazzata di Karvane</translation>
     </message>
     <message>
         <source>Passed out</source>
@@ -790,8 +932,13 @@
     </message>
     <message>
         <source>Danish Plus being used</source>
-        <extracomment>Shown when a bidding system that is not available is chosen; keep the system&apos;s name</extracomment>
-        <translation>Si usa Danish Plus</translation>
+        <extracomment>Shown when a bidding system that is not available is chosen; the system&apos;s name as the Bidding System menu shows it</extracomment>
+        <translation>Si usa Danese Plus</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Dichiarante</translation>
     </message>
 </context>
 <context>
@@ -833,14 +980,14 @@
     <name>karvane::BoardPanel</name>
     <message>
         <source>Duplicate Board</source>
-        <translation>Board</translation>
+        <translation>Smazzata duplicata</translation>
     </message>
 </context>
 <context>
     <name>karvane::BoardRecorder</name>
     <message>
         <source>The board was not added to the hand history.</source>
-        <translation>La smazzata non è stata aggiunta allo storico delle mani.</translation>
+        <translation>La smazzata non è stata aggiunta allo storico delle smazzate.</translation>
     </message>
     <message>
         <source>Par ...</source>
@@ -853,7 +1000,7 @@
     </message>
     <message>
         <source>Save Hand as PBN</source>
-        <translation>Salva la mano come PBN</translation>
+        <translation>Salva la smazzata come PBN</translation>
     </message>
     <message>
         <source>PBN files (*.pbn)</source>
@@ -861,14 +1008,18 @@
     </message>
     <message>
         <source>The hand could not be saved.</source>
-        <translation>Non è stato possibile salvare la mano.</translation>
+        <translation>Non è stato possibile salvare la smazzata.</translation>
+    </message>
+    <message>
+        <source>The analysis gave no result</source>
+        <translation>L&apos;analisi non ha dato alcun risultato</translation>
     </message>
 </context>
 <context>
     <name>karvane::DuplicateBoard</name>
     <message>
         <source>Board</source>
-        <translation>Board</translation>
+        <translation>Smazzata</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1068,11 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>DDS (double dummy solver)</source>
+        <extracomment>The double-dummy solver library; keep &quot;DDS&quot;, its name</extracomment>
+        <translation>DDS (risolutore a carte scoperte)</translation>
+    </message>
 </context>
 <context>
     <name>karvane::TAnalysisWindow</name>
@@ -955,7 +1111,7 @@
     </message>
     <message>
         <source>Hand Analysis</source>
-        <translation>Analisi della mano</translation>
+        <translation>Analisi della smazzata</translation>
     </message>
     <message>
         <source>Double-dummy tricks</source>
@@ -1052,7 +1208,7 @@
     </message>
     <message>
         <source>No play: the board was passed out.</source>
-        <translation>Nessun gioco: tutti hanno passato.</translation>
+        <translation>Nessun gioco: la smazzata è stata passata da tutti.</translation>
     </message>
     <message>
         <source>No play: the result was given without playing the cards.</source>
@@ -1090,23 +1246,23 @@
     <name>karvane::TDeskTop</name>
     <message>
         <source>Danish &amp;Plus</source>
-        <translation>Danish &amp;Plus</translation>
+        <translation>&amp;Danese Plus</translation>
     </message>
     <message>
         <source>&amp;German Standard</source>
-        <translation>&amp;German Standard</translation>
+        <translation>Standard &amp;tedesco</translation>
     </message>
     <message>
         <source>Std &amp;Norwegian</source>
-        <translation>Std &amp;Norwegian</translation>
+        <translation>Std &amp;norvegese</translation>
     </message>
     <message>
         <source>Std &amp;American</source>
-        <translation>Std &amp;American</translation>
+        <translation>Std &amp;americano</translation>
     </message>
     <message>
         <source>&amp;Swedish MS</source>
-        <translation>&amp;Swedish MS</translation>
+        <translation>&amp;Svedese MS</translation>
     </message>
     <message>
         <source>Acol &amp;Plus</source>
@@ -1114,7 +1270,7 @@
     </message>
     <message>
         <source>Std &amp;English</source>
-        <translation>Std &amp;English</translation>
+        <translation>Std &amp;inglese</translation>
     </message>
     <message>
         <source>About Karvane</source>
@@ -1136,19 +1292,19 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
     </message>
     <message>
         <source>&amp;Next Hand</source>
-        <translation>Mano &amp;successiva</translation>
+        <translation>Smazzata &amp;successiva</translation>
     </message>
     <message>
         <source>&amp;Prior Hand</source>
-        <translation>Mano pr&amp;ecedente</translation>
+        <translation>Smazzata pr&amp;ecedente</translation>
     </message>
     <message>
         <source>Go to Hand...</source>
-        <translation>&amp;Vai alla mano...</translation>
+        <translation>&amp;Vai alla smazzata...</translation>
     </message>
     <message>
         <source>Prin&amp;t Hand</source>
-        <translation>S&amp;tampa la mano</translation>
+        <translation>S&amp;tampa la smazzata</translation>
     </message>
     <message>
         <source>&amp;Session Results</source>
@@ -1168,11 +1324,11 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
     </message>
     <message>
         <source>Re&amp;play This Hand</source>
-        <translation>&amp;Rigioca questa mano</translation>
+        <translation>&amp;Rigioca questa smazzata</translation>
     </message>
     <message>
         <source>Rebid This Hand</source>
-        <translation>Ridichiara questa mano</translation>
+        <translation>Ridichiara questa smazzata</translation>
     </message>
     <message>
         <source>Show All &amp;4 Hands</source>
@@ -1228,7 +1384,7 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <source>User Guide - &amp;Danish</source>
@@ -1240,7 +1396,7 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
     </message>
     <message>
         <source>S&amp;tart Play</source>
-        <translation>&amp;Inizia il gioco</translation>
+        <translation>I&amp;nizia il gioco</translation>
     </message>
     <message>
         <source>Play the final contract</source>
@@ -1252,15 +1408,15 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
     </message>
     <message>
         <source>Accept a standard play result for this hand</source>
-        <translation>Accetta un risultato standard per questa mano</translation>
+        <translation>Accetta un risultato standard per questa smazzata</translation>
     </message>
     <message>
         <source>Ne&amp;xt Hand</source>
-        <translation>&amp;Prossima mano</translation>
+        <translation>&amp;Prossima smazzata</translation>
     </message>
     <message>
         <source>Deal next hand</source>
-        <translation>Distribuisci la prossima mano</translation>
+        <translation>Distribuisci la prossima smazzata</translation>
     </message>
     <message>
         <source>&amp;Rebid</source>
@@ -1272,19 +1428,19 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
     </message>
     <message>
         <source>Play &amp;Next Hand</source>
-        <translation>Gioca la &amp;prossima mano</translation>
+        <translation>Gioca la &amp;prossima smazzata</translation>
     </message>
     <message>
         <source>Replay &amp;This Hand</source>
-        <translation>&amp;Rigioca questa mano</translation>
+        <translation>&amp;Rigioca questa smazzata</translation>
     </message>
     <message>
         <source>Replay this hand with the same contract</source>
-        <translation>Rigioca questa mano con lo stesso contratto</translation>
+        <translation>Rigioca questa smazzata con lo stesso contratto</translation>
     </message>
     <message>
         <source>Rebid this hand with the selected bidding system</source>
-        <translation>Ridichiara questa mano con il sistema licitativo scelto</translation>
+        <translation>Ridichiara questa smazzata con il sistema licitativo scelto</translation>
     </message>
     <message>
         <source>Cl&amp;ear Table</source>
@@ -1332,18 +1488,38 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
     </message>
     <message>
         <source>Save Hand as PBN...</source>
-        <translation>Salva la mano come PBN...</translation>
+        <translation>Salva la smazzata come PBN...</translation>
     </message>
     <message>
         <source>&amp;Analyse This Hand</source>
-        <translation>&amp;Analizza questa mano</translation>
+        <translation>&amp;Analizza questa smazzata</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Norwegian</source>
+        <translation>Guida per l&apos;utente - &amp;norvegese</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;French</source>
+        <translation>Guida per l&apos;utente - &amp;francese</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;German</source>
+        <translation>Guida per l&apos;utente - &amp;tedesco</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Swedish</source>
+        <translation>Guida per l&apos;utente - &amp;svedese</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Italian</source>
+        <translation>Guida per l&apos;utente - it&amp;aliano</translation>
     </message>
 </context>
 <context>
     <name>karvane::TGetHand</name>
     <message>
         <source>Click the hand you want to play next</source>
-        <translation>Fai clic sulla mano che vuoi giocare</translation>
+        <translation>Fai clic sulla smazzata che vuoi giocare</translation>
     </message>
     <message>
         <source>Event</source>
@@ -1466,7 +1642,7 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
     </message>
     <message>
         <source>Deal:</source>
-        <translation>Mano:</translation>
+        <translation>Smazzata:</translation>
     </message>
     <message>
         <source>Dlr:</source>
@@ -1479,10 +1655,6 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
     <message>
         <source>Bid:</source>
         <translation>Contr.:</translation>
-    </message>
-    <message>
-        <source>By</source>
-        <translation>Da</translation>
     </message>
     <message>
         <source>Tricks:</source>
@@ -1531,11 +1703,16 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
     </message>
     <message>
         <source>Hand record</source>
-        <translation>Scheda della mano</translation>
+        <translation>Scheda della smazzata</translation>
     </message>
     <message>
         <source>Hand record %1 board %2.pdf</source>
-        <translation>Scheda della mano %1 board %2.pdf</translation>
+        <translation>Scheda della smazzata %1-%2.pdf</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Dichiarante</translation>
     </message>
 </context>
 <context>
@@ -1562,7 +1739,7 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
     </message>
     <message>
         <source>Total Hands</source>
-        <translation>Mani</translation>
+        <translation>Smazzate</translation>
     </message>
     <message>
         <source>Hands Played</source>
@@ -1593,10 +1770,6 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
         <translation>Contratto</translation>
     </message>
     <message>
-        <source>By</source>
-        <translation>Da</translation>
-    </message>
-    <message>
         <source>Tricks</source>
         <translation>Prese</translation>
     </message>
@@ -1623,6 +1796,11 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Dichiarante</translation>
     </message>
 </context>
 <context>

@@ -618,6 +618,148 @@
     </message>
 </context>
 <context>
+    <name>ProblemTexts</name>
+    <message>
+        <source>cannot create the temporary file</source>
+        <translation>den midlertidige filen kan ikke opprettes</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>skrivingen mislyktes</translation>
+    </message>
+    <message>
+        <source>flush failed</source>
+        <translation>lagringen til disken mislyktes</translation>
+    </message>
+    <message>
+        <source>close failed</source>
+        <translation>lukkingen mislyktes</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>navnebyttet mislyktes</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>filen kan ikke åpnes</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>filen kan ikke låses</translation>
+    </message>
+    <message>
+        <source>cannot read its size</source>
+        <translation>størrelsen kan ikke leses</translation>
+    </message>
+    <message>
+        <source>cannot read its end</source>
+        <translation>slutten kan ikke leses</translation>
+    </message>
+    <message>
+        <source>cannot remove a game cut short</source>
+        <translation>et avbrutt spill kan ikke fjernes</translation>
+    </message>
+    <message>
+        <source>No such file or folder</source>
+        <translation>Filen eller mappen finnes ikke</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Ingen tilgang</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>Disken er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>No space left on the disk</source>
+        <translation>Det er ikke mer plass på disken</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Diskkvoten er brukt opp</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Det er en mappe</translation>
+    </message>
+    <message>
+        <source>A part of the path is not a folder</source>
+        <translation>En del av stien er ikke en mappe</translation>
+    </message>
+    <message>
+        <source>The name is too long</source>
+        <translation>Navnet er for langt</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Inn-/utdatafeil</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2: %3</source>
+        <extracomment>%1 the file, %2 the step that failed, %3 the system&apos;s reason</extracomment>
+        <translation>Kunne ikke skrive «%1»: %2: %3</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;</source>
+        <translation>Kunne ikke lese «%1»</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>Kunne ikke lese «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; was not written: %2</source>
+        <extracomment>%1 the score file, %2 why it was held back</extracomment>
+        <translation>Resultatfilen «%1» ble ikke skrevet: %2</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; has 1 line that could not be read. It is left out of the results and kept in the file as it is:</source>
+        <translation>Resultatfilen «%1» har 1 linje som ikke kunne leses. Den er utelatt fra resultatene og står uendret i filen:</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; has %2 lines that could not be read. They are left out of the results and kept in the file as they are:</source>
+        <extracomment>%1 the score file, %2 the number of lines</extracomment>
+        <translation>Resultatfilen «%1» har %2 linjer som ikke kunne leses. De er utelatt fra resultatene og står uendret i filen:</translation>
+    </message>
+    <message>
+        <source>The player name is empty.</source>
+        <translation>Spillernavnet er tomt.</translation>
+    </message>
+    <message>
+        <source>The player name is longer than %1 characters.</source>
+        <extracomment>%1 the most characters a name may have</extracomment>
+        <translation>Spillernavnet er lengre enn %1 tegn.</translation>
+    </message>
+    <message>
+        <source>The player name contains a control character.</source>
+        <translation>Spillernavnet inneholder et kontrolltegn.</translation>
+    </message>
+    <message>
+        <source>The player name contains &quot;%1&quot;, which a file name cannot hold.</source>
+        <extracomment>%1 the character</extracomment>
+        <translation>Spillernavnet inneholder «%1», som et filnavn ikke kan inneholde.</translation>
+    </message>
+    <message>
+        <source>The player name contains &quot;..&quot;, which could lead out of the data folder.</source>
+        <translation>Spillernavnet inneholder «..», som kunne føre ut av datamappen.</translation>
+    </message>
+    <message>
+        <source>The player name begins with a full stop (a hidden file).</source>
+        <translation>Spillernavnet begynner med punktum (en skjult fil).</translation>
+    </message>
+    <message>
+        <source>The player name &quot;%1&quot; is reserved by the system for a device.</source>
+        <extracomment>%1 the name</extracomment>
+        <translation>Spillernavnet «%1» er reservert av systemet for en enhet.</translation>
+    </message>
+    <message>
+        <source>The hand history was not written: the player name cannot name a file.</source>
+        <translation>Spillhistorikken ble ikke skrevet: spillernavnet kan ikke brukes som filnavn.</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>
@@ -641,7 +783,7 @@
     </message>
     <message>
         <source>By</source>
-        <extracomment>Declarer: shown in lower case in &quot;4S by North&quot; and as a column heading</extracomment>
+        <extracomment>The word before the declarer, shown in lower case: &quot;4S by North&quot;</extracomment>
         <translation>Av</translation>
     </message>
     <message>
@@ -790,8 +932,13 @@
     </message>
     <message>
         <source>Danish Plus being used</source>
-        <extracomment>Shown when a bidding system that is not available is chosen; keep the system&apos;s name</extracomment>
-        <translation>Danish Plus brukes</translation>
+        <extracomment>Shown when a bidding system that is not available is chosen; the system&apos;s name as the Bidding System menu shows it</extracomment>
+        <translation>Dansk Plus blir brukt</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Spillefører</translation>
     </message>
 </context>
 <context>
@@ -814,11 +961,11 @@
     </message>
     <message>
         <source>&amp;Make Bid</source>
-        <translation>Meld</translation>
+        <translation>&amp;Bud</translation>
     </message>
     <message>
         <source>H&amp;int</source>
-        <translation>Forslag</translation>
+        <translation>H&amp;jelp</translation>
     </message>
     <message>
         <source>Highlight and make the suggested bid</source>
@@ -862,6 +1009,10 @@
     <message>
         <source>The hand could not be saved.</source>
         <translation>Spillet kunne ikke lagres.</translation>
+    </message>
+    <message>
+        <source>The analysis gave no result</source>
+        <translation>Analysen ga ikke noe resultat</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1067,11 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>DDS (double dummy solver)</source>
+        <extracomment>The double-dummy solver library; keep &quot;DDS&quot;, its name</extracomment>
+        <translation>DDS (dobbeldummy-løser)</translation>
     </message>
 </context>
 <context>
@@ -1090,23 +1246,23 @@
     <name>karvane::TDeskTop</name>
     <message>
         <source>Danish &amp;Plus</source>
-        <translation>Danish &amp;Plus</translation>
+        <translation>&amp;Dansk Plus</translation>
     </message>
     <message>
         <source>&amp;German Standard</source>
-        <translation>&amp;German Standard</translation>
+        <translation>&amp;Tysk standard</translation>
     </message>
     <message>
         <source>Std &amp;Norwegian</source>
-        <translation>Std &amp;Norwegian</translation>
+        <translation>Std &amp;norsk</translation>
     </message>
     <message>
         <source>Std &amp;American</source>
-        <translation>Std &amp;American</translation>
+        <translation>Std &amp;amerikansk</translation>
     </message>
     <message>
         <source>&amp;Swedish MS</source>
-        <translation>&amp;Swedish MS</translation>
+        <translation>&amp;Svensk MS</translation>
     </message>
     <message>
         <source>Acol &amp;Plus</source>
@@ -1114,7 +1270,7 @@
     </message>
     <message>
         <source>Std &amp;English</source>
-        <translation>Std &amp;English</translation>
+        <translation>Std &amp;engelsk</translation>
     </message>
     <message>
         <source>About Karvane</source>
@@ -1192,7 +1348,7 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>S&amp;pråk</translation>
+        <translation>Spr&amp;åk</translation>
     </message>
     <message>
         <source>&amp;English(U.S.)</source>
@@ -1304,7 +1460,7 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
     </message>
     <message>
         <source>H&amp;int</source>
-        <translation>F&amp;orslag</translation>
+        <translation>H&amp;jelp</translation>
     </message>
     <message>
         <source>Recommended card gets highlighted</source>
@@ -1312,7 +1468,7 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
     </message>
     <message>
         <source>Play H&amp;int</source>
-        <translation>Spill forsl&amp;aget</translation>
+        <translation>Spill &amp;kortet</translation>
     </message>
     <message>
         <source>Highlighted card gets played</source>
@@ -1337,6 +1493,26 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
     <message>
         <source>&amp;Analyse This Hand</source>
         <translation>&amp;Analyser dette spillet</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Norwegian</source>
+        <translation>Brukerveiledning - &amp;norsk</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;French</source>
+        <translation>Brukerveiledning - &amp;fransk</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;German</source>
+        <translation>Brukerveiledning - &amp;tysk</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Swedish</source>
+        <translation>Brukerveiledning - &amp;svensk</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Italian</source>
+        <translation>Brukerveiledning - &amp;italiensk</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1657,6 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
         <translation>Kontr.:</translation>
     </message>
     <message>
-        <source>By</source>
-        <translation>Av</translation>
-    </message>
-    <message>
         <source>Tricks:</source>
         <translation>Stikk:</translation>
     </message>
@@ -1536,6 +1708,11 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
     <message>
         <source>Hand record %1 board %2.pdf</source>
         <translation>Spilloversikt %1 spill %2.pdf</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Spillefører</translation>
     </message>
 </context>
 <context>
@@ -1593,10 +1770,6 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
         <translation>Kontrakt</translation>
     </message>
     <message>
-        <source>By</source>
-        <translation>Av</translation>
-    </message>
-    <message>
         <source>Tricks</source>
         <translation>Stikk</translation>
     </message>
@@ -1624,16 +1797,21 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Spillefører</translation>
+    </message>
 </context>
 <context>
     <name>karvane::TSetupOptions</name>
     <message>
         <source>Red Checks</source>
-        <translation>Røde ruter</translation>
+        <translation>Rødrutet</translation>
     </message>
     <message>
         <source>Blue Checks</source>
-        <translation>Blå ruter</translation>
+        <translation>Blårutet</translation>
     </message>
     <message>
         <source>Red Hatch</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>strong, artificial</source>
-        <translation>stark, konstgjord</translation>
+        <translation>stark, konstlad</translation>
     </message>
     <message>
         <source>game forcing</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>artificial two clubs</source>
-        <translation>konstgjord två klöver</translation>
+        <translation>konstlad två klöver</translation>
     </message>
     <message>
         <source>Acol two</source>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>re-opening double</source>
-        <translation>återöppningsdubbling</translation>
+        <translation>återöppningsdubbelt</translation>
     </message>
     <message>
         <source>prefers this suit</source>
@@ -567,11 +567,11 @@
     </message>
     <message>
         <source>lead-directing double</source>
-        <translation>utspelsdirigerande dubbling</translation>
+        <translation>utspelsdirigerande dubbelt</translation>
     </message>
     <message>
         <source>double of the multi</source>
-        <translation>dubbling av multi</translation>
+        <translation>dubbelt av multi</translation>
     </message>
 </context>
 <context>
@@ -618,6 +618,148 @@
     </message>
 </context>
 <context>
+    <name>ProblemTexts</name>
+    <message>
+        <source>cannot create the temporary file</source>
+        <translation>den tillfälliga filen kan inte skapas</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>skrivningen misslyckades</translation>
+    </message>
+    <message>
+        <source>flush failed</source>
+        <translation>sparandet till disken misslyckades</translation>
+    </message>
+    <message>
+        <source>close failed</source>
+        <translation>stängningen misslyckades</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>namnbytet misslyckades</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>filen kan inte öppnas</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>filen kan inte låsas</translation>
+    </message>
+    <message>
+        <source>cannot read its size</source>
+        <translation>storleken kan inte läsas</translation>
+    </message>
+    <message>
+        <source>cannot read its end</source>
+        <translation>slutet kan inte läsas</translation>
+    </message>
+    <message>
+        <source>cannot remove a game cut short</source>
+        <translation>en avbruten giv kan inte tas bort</translation>
+    </message>
+    <message>
+        <source>No such file or folder</source>
+        <translation>Filen eller mappen finns inte</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Åtkomst nekad</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>Disken är skrivskyddad</translation>
+    </message>
+    <message>
+        <source>No space left on the disk</source>
+        <translation>Det finns inget utrymme kvar på disken</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Diskkvoten är överskriden</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Det är en mapp</translation>
+    </message>
+    <message>
+        <source>A part of the path is not a folder</source>
+        <translation>En del av sökvägen är inte en mapp</translation>
+    </message>
+    <message>
+        <source>The name is too long</source>
+        <translation>Namnet är för långt</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>In-/utdatafel</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2: %3</source>
+        <extracomment>%1 the file, %2 the step that failed, %3 the system&apos;s reason</extracomment>
+        <translation>Det gick inte att skriva ”%1”: %2: %3</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;</source>
+        <translation>Det gick inte att läsa ”%1”</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>Det gick inte att läsa ”%1”: %2</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; was not written: %2</source>
+        <extracomment>%1 the score file, %2 why it was held back</extracomment>
+        <translation>Resultatfilen ”%1” skrevs inte: %2</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; has 1 line that could not be read. It is left out of the results and kept in the file as it is:</source>
+        <translation>Resultatfilen ”%1” har 1 rad som inte kunde läsas. Den utelämnas ur resultaten och står kvar i filen som den är:</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; has %2 lines that could not be read. They are left out of the results and kept in the file as they are:</source>
+        <extracomment>%1 the score file, %2 the number of lines</extracomment>
+        <translation>Resultatfilen ”%1” har %2 rader som inte kunde läsas. De utelämnas ur resultaten och står kvar i filen som de är:</translation>
+    </message>
+    <message>
+        <source>The player name is empty.</source>
+        <translation>Spelarnamnet är tomt.</translation>
+    </message>
+    <message>
+        <source>The player name is longer than %1 characters.</source>
+        <extracomment>%1 the most characters a name may have</extracomment>
+        <translation>Spelarnamnet är längre än %1 tecken.</translation>
+    </message>
+    <message>
+        <source>The player name contains a control character.</source>
+        <translation>Spelarnamnet innehåller ett styrtecken.</translation>
+    </message>
+    <message>
+        <source>The player name contains &quot;%1&quot;, which a file name cannot hold.</source>
+        <extracomment>%1 the character</extracomment>
+        <translation>Spelarnamnet innehåller ”%1”, som ett filnamn inte kan innehålla.</translation>
+    </message>
+    <message>
+        <source>The player name contains &quot;..&quot;, which could lead out of the data folder.</source>
+        <translation>Spelarnamnet innehåller ”..”, som kunde leda ut ur datamappen.</translation>
+    </message>
+    <message>
+        <source>The player name begins with a full stop (a hidden file).</source>
+        <translation>Spelarnamnet börjar med en punkt (en dold fil).</translation>
+    </message>
+    <message>
+        <source>The player name &quot;%1&quot; is reserved by the system for a device.</source>
+        <extracomment>%1 the name</extracomment>
+        <translation>Spelarnamnet ”%1” är reserverat av systemet för en enhet.</translation>
+    </message>
+    <message>
+        <source>The hand history was not written: the player name cannot name a file.</source>
+        <translation>Spelhistoriken skrevs inte: spelarnamnet kan inte användas som filnamn.</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>
@@ -641,7 +783,7 @@
     </message>
     <message>
         <source>By</source>
-        <extracomment>Declarer: shown in lower case in &quot;4S by North&quot; and as a column heading</extracomment>
+        <extracomment>The word before the declarer, shown in lower case: &quot;4S by North&quot;</extracomment>
         <translation>Av</translation>
     </message>
     <message>
@@ -665,12 +807,12 @@
     <message>
         <source>Dbl</source>
         <extracomment>Double, in the auction review (at most 6 characters)</extracomment>
-        <translation>Dbl</translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>ReDbl</source>
         <extracomment>Redouble, in the auction review (at most 6 characters)</extracomment>
-        <translation>Rdbl</translation>
+        <translation>RD</translation>
     </message>
     <message>
         <source>Tricks</source>
@@ -790,8 +932,13 @@
     </message>
     <message>
         <source>Danish Plus being used</source>
-        <extracomment>Shown when a bidding system that is not available is chosen; keep the system&apos;s name</extracomment>
-        <translation>Danish Plus används</translation>
+        <extracomment>Shown when a bidding system that is not available is chosen; the system&apos;s name as the Bidding System menu shows it</extracomment>
+        <translation>Dansk Plus används</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Spelförare</translation>
     </message>
 </context>
 <context>
@@ -806,19 +953,19 @@
     </message>
     <message>
         <source>&amp;X Dbl</source>
-        <translation>&amp;X Dbl</translation>
+        <translation>&amp;X Dubbelt</translation>
     </message>
     <message>
         <source>&amp;XX ReDbl</source>
-        <translation>&amp;XX Rdbl</translation>
+        <translation>&amp;XX Redubbelt</translation>
     </message>
     <message>
         <source>&amp;Make Bid</source>
-        <translation>Bjud</translation>
+        <translation>Bjud åt &amp;mig</translation>
     </message>
     <message>
         <source>H&amp;int</source>
-        <translation>Förslag</translation>
+        <translation>H&amp;jälp</translation>
     </message>
     <message>
         <source>Highlight and make the suggested bid</source>
@@ -862,6 +1009,10 @@
     <message>
         <source>The hand could not be saved.</source>
         <translation>Given kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>The analysis gave no result</source>
+        <translation>Analysen gav inget resultat</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1067,11 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>DDS (double dummy solver)</source>
+        <extracomment>The double-dummy solver library; keep &quot;DDS&quot;, its name</extracomment>
+        <translation>DDS (lösare för öppna kort)</translation>
     </message>
 </context>
 <context>
@@ -1090,23 +1246,23 @@
     <name>karvane::TDeskTop</name>
     <message>
         <source>Danish &amp;Plus</source>
-        <translation>Danish &amp;Plus</translation>
+        <translation>&amp;Dansk Plus</translation>
     </message>
     <message>
         <source>&amp;German Standard</source>
-        <translation>&amp;German Standard</translation>
+        <translation>&amp;Tysk standard</translation>
     </message>
     <message>
         <source>Std &amp;Norwegian</source>
-        <translation>Std &amp;Norwegian</translation>
+        <translation>Std &amp;norsk</translation>
     </message>
     <message>
         <source>Std &amp;American</source>
-        <translation>Std &amp;American</translation>
+        <translation>Std &amp;amerikansk</translation>
     </message>
     <message>
         <source>&amp;Swedish MS</source>
-        <translation>&amp;Swedish MS</translation>
+        <translation>&amp;Svensk MS</translation>
     </message>
     <message>
         <source>Acol &amp;Plus</source>
@@ -1114,7 +1270,7 @@
     </message>
     <message>
         <source>Std &amp;English</source>
-        <translation>Std &amp;English</translation>
+        <translation>Std &amp;engelsk</translation>
     </message>
     <message>
         <source>About Karvane</source>
@@ -1192,7 +1348,7 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>S&amp;pråk</translation>
+        <translation>Spr&amp;åk</translation>
     </message>
     <message>
         <source>&amp;English(U.S.)</source>
@@ -1304,7 +1460,7 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
     </message>
     <message>
         <source>H&amp;int</source>
-        <translation>Förs&amp;lag</translation>
+        <translation>H&amp;jälp</translation>
     </message>
     <message>
         <source>Recommended card gets highlighted</source>
@@ -1312,7 +1468,7 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
     </message>
     <message>
         <source>Play H&amp;int</source>
-        <translation>Spela försla&amp;get</translation>
+        <translation>Spela &amp;valt kort</translation>
     </message>
     <message>
         <source>Highlighted card gets played</source>
@@ -1337,6 +1493,26 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
     <message>
         <source>&amp;Analyse This Hand</source>
         <translation>&amp;Analysera given</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Norwegian</source>
+        <translation>Användarhandbok - &amp;norska</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;French</source>
+        <translation>Användarhandbok - &amp;franska</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;German</source>
+        <translation>Användarhandbok - &amp;tyska</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Swedish</source>
+        <translation>Användarhandbok - &amp;svenska</translation>
+    </message>
+    <message>
+        <source>User Guide - &amp;Italian</source>
+        <translation>Användarhandbok - &amp;italienska</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1657,6 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
         <translation>Kontr.:</translation>
     </message>
     <message>
-        <source>By</source>
-        <translation>Av</translation>
-    </message>
-    <message>
         <source>Tricks:</source>
         <translation>Stick:</translation>
     </message>
@@ -1506,11 +1678,11 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
     </message>
     <message>
         <source>Dbl</source>
-        <translation>Dbl</translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>ReDbl</source>
-        <translation>Rdbl</translation>
+        <translation>RD</translation>
     </message>
     <message>
         <source>No</source>
@@ -1536,6 +1708,11 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
     <message>
         <source>Hand record %1 board %2.pdf</source>
         <translation>Givrapport %1 giv %2.pdf</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Spelförare</translation>
     </message>
 </context>
 <context>
@@ -1593,10 +1770,6 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
         <translation>Kontrakt</translation>
     </message>
     <message>
-        <source>By</source>
-        <translation>Av</translation>
-    </message>
-    <message>
         <source>Tricks</source>
         <translation>Stick</translation>
     </message>
@@ -1623,6 +1796,11 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <comment>the declarer, as a heading</comment>
+        <translation>Spelförare</translation>
     </message>
 </context>
 <context>

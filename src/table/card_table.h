@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/problem.h"
 #include "bidding/auction_engine.h"
 #include "bidding/engine/call_meaning.h"
 #include "bidding/sequence_file.h"
@@ -150,6 +151,8 @@ class TableView {
  public:
   virtual ~TableView() = default;
   virtual void ShowMessage(const std::string& /*text*/) {}
+  // A problem with the user's files or name; a window words it in the user's language.
+  virtual void ShowProblem(const Problem& problem) { ShowMessage(problem.English()); }
   virtual void BeepInfo() {}
   virtual void BeepWarning() {}
   // The pause before a computer call. The screen is current when it is called.
@@ -312,6 +315,7 @@ class CardTable {
   void RunPending();
 
   void Message(const std::string& text);
+  void Message(const Problem& problem);
   MessageSink Sink();
   void BadKey();
   void ZipBids();

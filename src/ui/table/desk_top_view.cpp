@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "ui/common/pictures.h"
+#include "ui/common/problem_text.h"
 #include "ui/common/qt_colours.h"
 #include "ui/dialogs/get_hand.h"
 #include "ui/table/bid_box.h"
@@ -166,6 +167,10 @@ void TDeskTop::ShowMessage(const std::string& text) {
   }
   Render();
   QMessageBox::information(this, QStringLiteral("Karvane"), Utf8(text));
+}
+
+void TDeskTop::ShowProblem(const Problem& problem) {
+  ShowMessage(ProblemText(problem).toStdString());
 }
 
 void TDeskTop::BeepInfo() {
