@@ -758,6 +758,11 @@
         <source>The hand history was not written: the player name cannot name a file.</source>
         <translation>Spilhistorikken blev ikke skrevet: spillernavnet kan ikke bruges som filnavn.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be read, so it is left as it is</source>
+        <extracomment>%1 the preferences file, which was not written because it could not be read</extracomment>
+        <translation>&quot;%1&quot; kunne ikke læses og bliver derfor ikke ændret</translation>
+    </message>
 </context>
 <context>
     <name>TableRefusals</name>

@@ -758,6 +758,11 @@
         <source>The hand history was not written: the player name cannot name a file.</source>
         <translation>Die Spielhistorie wurde nicht geschrieben: der Spielername taugt nicht als Dateiname.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be read, so it is left as it is</source>
+        <extracomment>%1 the preferences file, which was not written because it could not be read</extracomment>
+        <translation>„%1“ konnte nicht gelesen werden und bleibt deshalb unverändert</translation>
+    </message>
 </context>
 <context>
     <name>TableRefusals</name>

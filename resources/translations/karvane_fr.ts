@@ -758,6 +758,11 @@
         <source>The hand history was not written: the player name cannot name a file.</source>
         <translation>L&apos;historique des donnes n&apos;a pas été écrit : le nom du joueur ne peut pas nommer un fichier.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be read, so it is left as it is</source>
+        <extracomment>%1 the preferences file, which was not written because it could not be read</extracomment>
+        <translation>« %1 » n&apos;a pas pu être lu, il reste donc tel quel</translation>
+    </message>
 </context>
 <context>
     <name>TableRefusals</name>

@@ -86,6 +86,8 @@ std::string Problem::English() const {
       return "The player name \"" + Text + "\" is reserved by the system for a device.";
     case ProblemId::HistoryNameNotAFile:
       return "The hand history was not written: the player name cannot name a file.";
+    case ProblemId::FileLeftAlone:
+      return quoted + " could not be read, so it is left as it is";
   }
   return {};
 }

@@ -25,6 +25,7 @@ enum class ProblemId {
   PlayerNameHidden,            //
   PlayerNameReserved,          // Text: the name
   HistoryNameNotAFile,         //
+  FileLeftAlone,               // File: not written, as it could not be read
 };
 
 // The step of writing a file that failed.

@@ -50,8 +50,8 @@ CardTable::CardTable(TableSetup setup, Options& options, TableView& view)
 }
 
 bool CardTable::SaveSettings() {
-  const std::string problem = settings_.Save();
-  if (!problem.empty()) Message(problem);
+  const Problem problem = settings_.Save();
+  if (problem) Message(problem);
   return problem.empty();
 }
 
@@ -472,8 +472,9 @@ void CardTable::EndOfHand() {
 void CardTable::SetupGrids() {
   auto& grid = screen_.Results;
   grid.Table = scored_.Table;
-  grid.Headings = FieldResultHeadings({texts_[TableText::DeclarerHeading], texts_[TableText::Contract],
-                                       texts_[TableText::Tricks], texts_[TableText::Score]});
+  grid.Headings =
+      FieldResultHeadings({texts_[TableText::DeclarerHeading], texts_[TableText::Contract],
+                           texts_[TableText::Tricks], texts_[TableText::Score]});
   grid.Headings[0] = texts_[TableText::No] + " ";
   const std::array<std::string, 4> seats = {texts_.SeatName(North), texts_.SeatName(East),
                                             texts_.SeatName(South), texts_.SeatName(West)};

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "core/problem.h"
 #include "bidding/auction_engine.h"
 #include "bidding/engine/call_meaning.h"
 #include "bidding/sequence_file.h"
@@ -24,6 +23,7 @@
 #include "boards/settings_file.h"
 #include "core/environment.h"
 #include "core/game.h"
+#include "core/problem.h"
 #include "core/resources.h"
 #include "play/play_engine.h"
 #include "scoring/board_scoring.h"
@@ -388,7 +388,7 @@ class CardTable {
   TableView& view_;
   Settings settings_;
   // Why the settings file could not be read, shown once the window is up.
-  std::string settingsProblem_;
+  Problem settingsProblem_;
   Game game_;
   PlayEngine engine_;
   BoardDatabase boards_;

@@ -40,6 +40,10 @@ std::vector<Problem> EveryProblem() {
   Problem history;
   history.Id = ProblemId::HistoryNameNotAFile;
   problems.push_back(history);
+  Problem leftAlone;
+  leftAlone.Id = ProblemId::FileLeftAlone;
+  leftAlone.File = "/data/Karvane.ini";
+  problems.push_back(leftAlone);
   return problems;
 }
 

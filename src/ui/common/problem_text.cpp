@@ -135,6 +135,11 @@ QString ProblemText(const Problem& problem) {
       return Tr(QT_TRANSLATE_NOOP("ProblemTexts",
                                   "The player name \"%1\" is reserved by the system for a device."))
           .arg(QString::fromStdString(problem.Text));
+    case ProblemId::FileLeftAlone:
+      //: %1 the preferences file, which was not written because it could not be read
+      return Tr(QT_TRANSLATE_NOOP("ProblemTexts",
+                                  "\"%1\" could not be read, so it is left as it is"))
+          .arg(FileName(problem));
     case ProblemId::HistoryNameNotAFile:
       return Tr(QT_TRANSLATE_NOOP(
           "ProblemTexts", "The hand history was not written: the player name cannot name a file."));
