@@ -89,36 +89,40 @@ bool CompleteLength(int fd, off_t size, off_t& complete) {
   return true;
 }
 
-std::string Failure(const fs::path& file, const char* step) {
-  return "Could not write \"" + file.string() + "\": " + step + ": " + std::strerror(errno);
+Problem Failure(const fs::path& file, FileStep step) {
+  return FileNotWritten(file.string(), step, errno);
 }
 
 }  // namespace
 
 fs::path HistoryPath(const fs::path& dataFolder, std::string_view playerName) {
-  if (!PlayerNameProblem(playerName).empty()) return {};
+  if (PlayerNameProblem(playerName)) return {};
   return dataFolder / (std::string(playerName) + std::string(HistoryExtension));
 }
 
-std::string AppendGame(const fs::path& file, const FinishedBoard& board) {
-  if (file.empty()) return "The hand history was not written: the player name cannot name a file.";
+Problem AppendGame(const fs::path& file, const FinishedBoard& board) {
+  if (file.empty()) {
+    Problem problem;
+    problem.Id = ProblemId::HistoryNameNotAFile;
+    return problem;
+  }
   std::lock_guard guard(AppendLock());
   std::error_code ec;
   const bool existed = fs::exists(file, ec);
   FileDescriptor fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-  if (fd.Get() < 0) return Failure(file, "cannot open the file");
-  if (::flock(fd.Get(), LOCK_EX) != 0) return Failure(file, "cannot lock the file");
+  if (fd.Get() < 0) return Failure(file, FileStep::Open);
+  if (::flock(fd.Get(), LOCK_EX) != 0) return Failure(file, FileStep::Lock);
   struct stat info {};
-  if (::fstat(fd.Get(), &info) != 0) return Failure(file, "cannot read its size");
+  if (::fstat(fd.Get(), &info) != 0) return Failure(file, FileStep::ReadSize);
   off_t end = 0;
-  if (!CompleteLength(fd.Get(), info.st_size, end)) return Failure(file, "cannot read its end");
+  if (!CompleteLength(fd.Get(), info.st_size, end)) return Failure(file, FileStep::ReadEnd);
   // A game cut short by a crash would run into the new one; only whole games stay.
   if (end < info.st_size && ::ftruncate(fd.Get(), end) != 0)
-    return Failure(file, "cannot remove a game cut short");
+    return Failure(file, FileStep::RemoveCutShort);
   std::string text = end == 0 ? std::string(PbnFileHeader) : std::string();
   text += PbnGameText(board);
-  if (!WriteAt(fd.Get(), end, text)) return Failure(file, "write failed");
-  if (::fsync(fd.Get()) != 0) return Failure(file, "flush failed");
+  if (!WriteAt(fd.Get(), end, text)) return Failure(file, FileStep::Write);
+  if (::fsync(fd.Get()) != 0) return Failure(file, FileStep::Flush);
   if (!existed) {
     // The new file's name must reach the disk too.
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -135,15 +139,14 @@ HistoryContents ReadHistory(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream bytes;
   if (!in || !(bytes << in.rdbuf())) {
-    if (fs::file_size(file, ec) != 0 || ec)
-      contents.Error = "Could not read \"" + file.string() + "\"";
+    if (fs::file_size(file, ec) != 0 || ec) contents.Error = FileNotRead(file.string(), 0);
     return contents;
   }
   contents.Pbn = ReadPbn(bytes.str(), true);
   return contents;
 }
 
-std::string SaveGame(const fs::path& file, const FinishedBoard& board) {
+Problem SaveGame(const fs::path& file, const FinishedBoard& board) {
   return WriteFileAtomically(file, std::string(PbnFileHeader) + PbnGameText(board));
 }
 

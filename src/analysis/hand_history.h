@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/problem.h"
 #include "analysis/pbn.h"
 
 namespace karvane {
@@ -21,17 +22,17 @@ std::filesystem::path HistoryPath(const std::filesystem::path& dataFolder,
 
 // Appends the board as one game, creating the file with the PBN header when it does not exist.
 // Returns "" on success, else a message naming the file and the reason.
-std::string AppendGame(const std::filesystem::path& file, const FinishedBoard& board);
+Problem AppendGame(const std::filesystem::path& file, const FinishedBoard& board);
 
 struct HistoryContents {
   PbnContents Pbn;    // the complete games; IncompleteTail when a game was cut short
-  std::string Error;  // why the file could not be read; a missing file is no error
+  Problem Error;  // why the file could not be read; a missing file is no error
 };
 
 HistoryContents ReadHistory(const std::filesystem::path& file);
 
 // Writes the board as the only game of a file ("Save Hand as PBN"), replacing the file as one
 // step. Returns "" on success, else a message naming the file and the reason.
-std::string SaveGame(const std::filesystem::path& file, const FinishedBoard& board);
+Problem SaveGame(const std::filesystem::path& file, const FinishedBoard& board);
 
 }  // namespace karvane

@@ -16,6 +16,7 @@
 #include "core/resources.h"
 #include "ui/common/app_look.h"
 #include "ui/common/language.h"
+#include "ui/common/problem_text.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/splash_screen.h"
 #include "ui/table/desk_top.h"
@@ -49,7 +50,7 @@ int main(int argc, char* argv[]) {
   const auto environment = karvane::StartUpEnvironment(startFolder, karvane::CurrentProgramFile(),
                                                        karvane::DefaultUserDataFolder());
   karvane::Options options(environment.DataFolder);
-  const std::string optionsProblem = options.LoadOptions();
+  const karvane::Problem optionsProblem = options.LoadOptions();
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Karvane"));
@@ -63,9 +64,8 @@ int main(int argc, char* argv[]) {
   auto* splash = new karvane::TSplashScreen;
   splash->setAttribute(Qt::WA_DeleteOnClose);
   splash->ShowAndPaint();
-  if (!optionsProblem.empty())
-    QMessageBox::warning(nullptr, QStringLiteral("Karvane"),
-                         QString::fromStdString(optionsProblem));
+  if (optionsProblem)
+    QMessageBox::warning(nullptr, QStringLiteral("Karvane"), karvane::ProblemText(optionsProblem));
 
   static const karvane::EmbeddedResources resources;
   karvane::TableSetup setup;

@@ -82,12 +82,12 @@ void TOptionsRecord::SetPlayerName(std::string_view name) {
   std::copy(name.begin(), name.begin() + length, name_.begin() + 1);
 }
 
-std::string Options::SaveOptions() const {
+Problem Options::SaveOptions() const {
   const auto bytes = Record.ToBytes();
   return WriteFileAtomically(file_, std::string(bytes.begin(), bytes.end()));
 }
 
-std::string Options::ResetOptions() {
+Problem Options::ResetOptions() {
   TOptionsRecord& r = Record;
   r.ThinkingTime = 4;
   r.BackDesignIndex = 13;
@@ -109,7 +109,7 @@ bool Options::FileExists() const {
   return std::filesystem::is_regular_file(file_, ec);
 }
 
-std::string Options::LoadOptions() {
+Problem Options::LoadOptions() {
   std::array<std::uint8_t, OptionsRecordSize> bytes{};
   std::ifstream in(file_, std::ios::binary);
   if (!in) return ResetOptions();

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+
+#include "core/problem.h"
 #include <string_view>
 
 #include "core/colours.h"
@@ -84,12 +86,12 @@ class Options {
 
   // Reads the file; a missing, short or foreign one (wrong magic) is replaced by the defaults,
   // which are written at once. Returns "" or the message of a failed write of those defaults.
-  std::string LoadOptions();
+  Problem LoadOptions();
   // Writes the record through a temporary file and a rename, so a crash never leaves a truncated
   // file. Returns "" or a message naming the file and the reason.
-  std::string SaveOptions() const;
+  Problem SaveOptions() const;
   // The defaults (the bidding system, reserved bytes and name tail stay as they are), saved.
-  std::string ResetOptions();
+  Problem ResetOptions();
   bool FileExists() const;
 
   const std::filesystem::path& File() const { return file_; }

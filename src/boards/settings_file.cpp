@@ -150,7 +150,7 @@ std::string Settings::Text() const {
   return text;
 }
 
-std::string Settings::Load() {
+Problem Settings::Load() {
   entries_.clear();
   unreadable_ = false;
   std::error_code ec;
@@ -158,7 +158,7 @@ std::string Settings::Load() {
   std::ifstream in(file_, std::ios::binary);
   if (!in || std::filesystem::is_directory(file_, ec)) {
     unreadable_ = true;
-    return "Could not read \"" + file_.string() + "\": " + std::strerror(errno ? errno : EIO);
+    return FileNotRead(file_.string(), errno ? errno : EIO);
   }
   std::string text(MaxSettingsBytes, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
@@ -172,8 +172,13 @@ std::string Settings::Load() {
   return {};
 }
 
-std::string Settings::Save() const {
-  if (unreadable_) return "\"" + file_.string() + "\" could not be read, so it is left as it is";
+Problem Settings::Save() const {
+  if (unreadable_) {
+    Problem problem;
+    problem.Id = ProblemId::FileLeftAlone;
+    problem.File = file_.string();
+    return problem;
+  }
   return WriteFileAtomically(file_, Text());
 }
 

@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "core/problem.h"
 
 namespace karvane {
 
@@ -47,10 +49,10 @@ class Settings {
   // Reads the file. A missing file is no error (every value its default, nothing written).
   // Returns "" or a message when the file exists but cannot be read; the values then stay at
   // their defaults and Save leaves that file alone rather than overwrite what it could not see.
-  std::string Load();
+  Problem Load();
   // Writes every value held, known or not, in the order first read or set. Returns "" or a
   // message naming the file and the reason; on failure the previous file stays as it was.
-  std::string Save() const;
+  Problem Save() const;
   const std::filesystem::path& File() const { return file_; }
 
   // ---- Typed preferences ------------------------------------------------------------------

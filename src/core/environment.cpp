@@ -55,21 +55,17 @@ fs::path DefaultUserDataFolder() {
   return fs::temp_directory_path(ec) / "karvane";
 }
 
-std::string WriteFileAtomically(const fs::path& file, const std::string& bytes) {
+Problem WriteFileAtomically(const fs::path& file, const std::string& bytes) {
   const fs::path temp = file.string() + ".tmp";
-  const auto fail = [&](const char* step) {
-    std::string message =
-        "Could not write \"" + file.string() + "\": " + step + ": " + std::strerror(errno);
-    return message;
-  };
+  const auto fail = [&](FileStep step) { return FileNotWritten(file.string(), step, errno); };
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot create the temporary file");
+  if (fd < 0) return fail(FileStep::CreateTemporary);
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const std::string message = fail("write failed");
+      const Problem message = fail(FileStep::Write);
       ::close(fd);
       ::unlink(temp.c_str());
       return message;
@@ -77,18 +73,18 @@ std::string WriteFileAtomically(const fs::path& file, const std::string& bytes) 
     done += static_cast<std::size_t>(n);
   }
   if (::fsync(fd) != 0) {
-    const std::string message = fail("flush failed");
+    const Problem message = fail(FileStep::Flush);
     ::close(fd);
     ::unlink(temp.c_str());
     return message;
   }
   if (::close(fd) != 0) {
-    const std::string message = fail("close failed");
+    const Problem message = fail(FileStep::Close);
     ::unlink(temp.c_str());
     return message;
   }
   if (::rename(temp.c_str(), file.c_str()) != 0) {
-    const std::string message = fail("rename failed");
+    const Problem message = fail(FileStep::Rename);
     ::unlink(temp.c_str());
     return message;
   }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/problem.h"
+
 namespace karvane {
 
 struct Environment {
@@ -44,6 +46,6 @@ bool IsInstalledProgramFolder(const std::filesystem::path& programFolder);
 // Replaces a file's contents as one step: the bytes go to a temporary file in the same folder,
 // which is flushed and renamed over the target, so a crash never leaves a half-written file.
 // Returns an empty string on success, else a message naming the file and the reason.
-std::string WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes);
+Problem WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace karvane

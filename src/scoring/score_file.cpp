@@ -55,22 +55,22 @@ std::vector<std::string> TextLines(const std::string& text) {
 }
 
 // "" when the file was read (or does not exist: text stays empty), else the reason.
-std::string ReadWholeFile(const fs::path& file, std::string& text, bool& exists) {
+Problem ReadWholeFile(const fs::path& file, std::string& text, bool& exists) {
   text.clear();
   std::error_code ec;
   exists = fs::exists(file, ec);
-  if (ec) return "Could not read \"" + file.string() + "\": " + ec.message();
+  if (ec) return FileNotRead(file.string(), ec.value());
   if (!exists) return {};
   errno = 0;
   std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (f == nullptr) return "Could not read \"" + file.string() + "\": " + std::strerror(errno);
+  if (f == nullptr) return FileNotRead(file.string(), errno);
   char buffer[8192];
   std::size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
   const bool failed = std::ferror(f) != 0;
   const int error = errno;
   std::fclose(f);
-  if (failed) return "Could not read \"" + file.string() + "\": " + std::strerror(error);
+  if (failed) return FileNotRead(file.string(), error);
   return {};
 }
 
@@ -156,19 +156,27 @@ std::string ScoreLine(std::string_view key, const BoardResult& result, double ma
   return line;
 }
 
-std::string PlayerNameProblem(std::string_view name) {
-  if (name.empty()) return "The player name is empty.";
-  if (name.size() > MaxPlayerNameLength)
-    return "The player name is longer than " + std::to_string(MaxPlayerNameLength) + " characters.";
+Problem PlayerNameProblem(std::string_view name) {
+  const auto problem = [](ProblemId id, std::string text = {}) {
+    Problem p;
+    p.Id = id;
+    p.Text = std::move(text);
+    return p;
+  };
+  if (name.empty()) return problem(ProblemId::PlayerNameEmpty);
+  if (name.size() > MaxPlayerNameLength) {
+    Problem p = problem(ProblemId::PlayerNameTooLong);
+    p.Number = static_cast<int>(MaxPlayerNameLength);
+    return p;
+  }
   for (const char c : name) {
     const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f) return "The player name contains a control character.";
+    if (u < 0x20 || u == 0x7f) return problem(ProblemId::PlayerNameControlCharacter);
     if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
-      return std::string("The player name contains \"") + c + "\", which a file name cannot hold.";
+      return problem(ProblemId::PlayerNameFileCharacter, std::string(1, c));
   }
-  if (name.find("..") != std::string_view::npos)
-    return "The player name contains \"..\", which could lead out of the data folder.";
-  if (name.front() == '.') return "The player name begins with a full stop (a hidden file).";
+  if (name.find("..") != std::string_view::npos) return problem(ProblemId::PlayerNameLeavesFolder);
+  if (name.front() == '.') return problem(ProblemId::PlayerNameHidden);
   // Device names that some systems reserve whatever extension follows.
   const std::string upper = UpperCase(name);
   static constexpr std::string_view Reserved[] = {"CON", "PRN", "AUX", "NUL"};
@@ -176,30 +184,29 @@ std::string PlayerNameProblem(std::string_view name) {
   if (upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
       upper[3] >= '1' && upper[3] <= '9')
     reserved = true;
-  if (reserved)
-    return "The player name \"" + std::string(name) + "\" is reserved by the system for a device.";
+  if (reserved) return problem(ProblemId::PlayerNameReserved, std::string(name));
   return {};
 }
 
-ScoreFile::ScoreFile(fs::path dataFolder, MessageSink sink)
+ScoreFile::ScoreFile(fs::path dataFolder, ProblemSink sink)
     : dataFolder_(std::move(dataFolder)), sink_(std::move(sink)) {}
 
 fs::path ScoreFile::FilePath() const {
   return dataFolder_ / (playerName_ + std::string(ScoreFileExtension));
 }
 
-std::string ScoreFile::OpenScoreFile(const std::string& playerName) {
+Problem ScoreFile::OpenScoreFile(const std::string& playerName) {
   playerName_ = playerName;
   list_.Clear();
-  writeBlocked_.clear();
+  writeBlocked_ = {};
   if (playerName.empty()) return {};
-  if (std::string problem = PlayerNameProblem(playerName); !problem.empty()) {
+  if (Problem problem = PlayerNameProblem(playerName)) {
     writeBlocked_ = problem;
     return problem;
   }
   std::string text;
   bool exists = false;
-  if (std::string error = ReadWholeFile(FilePath(), text, exists); !error.empty()) {
+  if (Problem error = ReadWholeFile(FilePath(), text, exists)) {
     writeBlocked_ = error;
     return error;
   }
@@ -211,31 +218,35 @@ std::string ScoreFile::OpenScoreFile(const std::string& playerName) {
     if (!ParseScoreLine(line)) damaged.push_back(line);
   }
   if (!damaged.empty() && sink_) {
-    std::string message = "The score file \"" + FilePath().string() + "\" has " +
-                          std::to_string(damaged.size()) +
-                          (damaged.size() == 1 ? " line" : " lines") +
-                          " that could not be read. They are left out of the results and kept "
-                          "in the file as they are:";
-    for (const std::string& line : damaged) message += "\n" + line;
+    Problem message;
+    message.Id = ProblemId::ScoreLinesDamaged;
+    message.File = FilePath().string();
+    message.Number = static_cast<int>(damaged.size());
+    for (const std::string& line : damaged) message.Text += "\n" + line;
     sink_(message);
   }
   return {};
 }
 
-std::string ScoreFile::Write() const {
+Problem ScoreFile::Write() const {
   if (playerName_.empty()) return {};
-  if (!writeBlocked_.empty())
-    return "The score file \"" + FilePath().string() + "\" was not written: " + writeBlocked_;
+  if (writeBlocked_) {
+    Problem problem;
+    problem.Id = ProblemId::ScoreFileNotWritten;
+    problem.File = FilePath().string();
+    problem.Cause = std::make_shared<const Problem>(writeBlocked_);
+    return problem;
+  }
   std::string text;
   for (const std::string& line : list_.Lines()) text += line + "\r\n";
   return WriteFileAtomically(FilePath(), text);
 }
 
-std::string ScoreFile::CloseScoreFile() const { return Write(); }
+Problem ScoreFile::CloseScoreFile() const { return Write(); }
 
-std::string ScoreFile::SaveScr(int event, int session, int board, const BoardResult& result,
-                               double matchpoints, std::string_view matchpointsText,
-                               int& lastSavedBoard) {
+Problem ScoreFile::SaveScr(int event, int session, int board, const BoardResult& result,
+                           double matchpoints, std::string_view matchpointsText,
+                           int& lastSavedBoard) {
   list_.MarkSorted();
   const std::string key = BoardKey(event, session, board);
   const std::string line = ScoreLine(key, result, matchpoints, matchpointsText);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "boards/board_database.h"
+#include "core/problem.h"
 #include "core/resources.h"
 #include "scoring/field_results.h"
 
@@ -64,7 +65,7 @@ std::string ScoreLine(std::string_view key, const BoardResult& result, double ma
 
 // Why this player name cannot name a score file, or "" when it can. The name becomes a file name
 // in the data folder, so nothing that could lead out of it or that a file system refuses passes.
-std::string PlayerNameProblem(std::string_view name);
+Problem PlayerNameProblem(std::string_view name);
 
 inline constexpr std::string_view ScoreFileExtension = ".scr";
 inline constexpr std::size_t MaxPlayerNameLength = 26;  // what the options record holds
@@ -80,18 +81,18 @@ struct SessionTotals {
 class ScoreFile {
  public:
   // sink: where damaged lines found on opening are reported (once per opening).
-  ScoreFile(std::filesystem::path dataFolder, MessageSink sink);
+  ScoreFile(std::filesystem::path dataFolder, ProblemSink sink);
 
   // Replaces the list with the player's file, or empties it when the file does not exist or the
   // name is empty. After a failed read the file is never written, so a history that could not be
   // read is not replaced by a shorter one.
-  std::string OpenScoreFile(const std::string& playerName);
+  Problem OpenScoreFile(const std::string& playerName);
   // Writes the list to the player's file; with an empty name nothing is written.
-  std::string CloseScoreFile() const;
+  Problem CloseScoreFile() const;
   // Enters the finished board's result, replacing an earlier result of the same board, sets
   // lastSavedBoard, and writes the file at once so that a crash loses no scored board.
-  std::string SaveScr(int event, int session, int board, const BoardResult& result,
-                      double matchpoints, std::string_view matchpointsText, int& lastSavedBoard);
+  Problem SaveScr(int event, int session, int board, const BoardResult& result,
+                  double matchpoints, std::string_view matchpointsText, int& lastSavedBoard);
 
   SessionTotals SessionTotal(int event, int session) const;
   bool IsBoardPlayed(int event, int session, int board) const;
@@ -103,14 +104,14 @@ class ScoreFile {
   std::filesystem::path FilePath() const;
 
  private:
-  std::string Write() const;
+  Problem Write() const;
 
   std::filesystem::path dataFolder_;
-  MessageSink sink_;
+  ProblemSink sink_;
   ScoreList list_;
   std::string playerName_;
   // Why the file must not be written (bad name, unreadable file); "" when it may be.
-  std::string writeBlocked_;
+  Problem writeBlocked_;
 };
 
 }  // namespace karvane

@@ -33,7 +33,7 @@ CardTable::CardTable(TableSetup setup, Options& options, TableView& view)
       view_(view),
       settings_(setup_.Env.DataFolder),
       engine_(game_),
-      scores_(setup_.Env.DataFolder, [this](const std::string& m) { Message(m); }) {
+      scores_(setup_.Env.DataFolder, [this](const Problem& p) { Message(p); }) {
   random_.seed(setup_.Seed ? *setup_.Seed
                            : static_cast<std::uint32_t>(
                                  std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -50,8 +50,8 @@ CardTable::CardTable(TableSetup setup, Options& options, TableView& view)
 }
 
 bool CardTable::SaveSettings() {
-  const std::string problem = settings_.Save();
-  if (!problem.empty()) Message(problem);
+  const Problem problem = settings_.Save();
+  if (problem) Message(problem);
   return problem.empty();
 }
 
@@ -60,6 +60,11 @@ CardTable::~CardTable() = default;
 void CardTable::Message(const std::string& text) {
   ViewScope scope(*this);
   view_.ShowMessage(text);
+}
+
+void CardTable::Message(const Problem& problem) {
+  ViewScope scope(*this);
+  view_.ShowProblem(problem);
 }
 
 MessageSink CardTable::Sink() {
@@ -106,8 +111,7 @@ void CardTable::FormShow(const TableTexts& texts) {
   RemoveScratchFiles(setup_.Env.DataFolder);
   SetHandRoles(game_);
   ApplyWorkingCopies(options_.Record, game_);
-  if (const std::string problem = scores_.OpenScoreFile(options_.Record.PlayerName());
-      !problem.empty())
+  if (const Problem problem = scores_.OpenScoreFile(options_.Record.PlayerName()); !problem.empty())
     Message(problem);
   if (!settingsProblem_.empty()) Message(std::exchange(settingsProblem_, {}));
   CloseBidReviewClick();
@@ -137,7 +141,7 @@ void CardTable::LanguageClick(int language, const TableTexts& texts, bool fromMe
   language = std::clamp(language, 0, 7);
   if (fromMenu) {
     options_.Record.LanguageIndex = static_cast<std::uint8_t>(language);
-    if (const std::string problem = options_.SaveOptions(); !problem.empty()) Message(problem);
+    if (const Problem problem = options_.SaveOptions()) Message(problem);
   } else if (options_.Record.PlayerName().empty()) {
     screen_.LanguagePrompt = true;
   }
@@ -161,9 +165,12 @@ void CardTable::RedrawTexts() {
   const auto phase = game_.GamePhase;
   if (phase == PhasePlay || phase == PhaseScored || phase == PhaseTestCard ||
       phase == PhaseAuctionOver) {
+    // Only the words change: the contract and the trick counts stay shown or hidden as they were
+    // (a scored board keeps them).
+    const bool panelShown = screen_.PlayPanelVisible;
     screen_.ContractLine = ContractLineText();
     PrintWonTricks();
-    if (phase != PhasePlay && phase != PhaseTestCard) screen_.PlayPanelVisible = false;
+    screen_.PlayPanelVisible = panelShown;
   }
   if (screen_.Results.Visible || screen_.ScorePadVisible) {
     SetupGrids();
@@ -181,7 +188,7 @@ void CardTable::BidSysClick(int systemNo, bool fromMenu) {
     seqFile_.OpenSeqFile(*setup_.Resources, options_.Record.BidSystemNo, Sink(),
                          texts_[TableText::DanishPlusBeingUsed]);
     if (game_.BoardNumber > 0) LoadBoard();
-    if (const std::string problem = options_.SaveOptions(); !problem.empty()) Message(problem);
+    if (const Problem problem = options_.SaveOptions()) Message(problem);
   }
   screen_.CheckedBiddingSystem = options_.Record.BidSystemNo;
   screen_.Board.BiddingSystem = BidSystemString();
@@ -190,6 +197,7 @@ void CardTable::BidSysClick(int systemNo, bool fromMenu) {
 
 std::string CardTable::BidSystemString() const {
   const auto no = std::min<std::size_t>(options_.Record.BidSystemNo, BiddingSystems.size() - 1);
+  if (const std::string_view name = texts_.SystemName(no); !name.empty()) return std::string(name);
   std::string caption(BiddingSystems[no].Caption);
   if (const auto amp = caption.find('&'); amp != std::string::npos) caption.erase(amp, 1);
   return caption;
@@ -209,7 +217,7 @@ void CardTable::PrintTopLine() {
 void CardTable::SetupOptions1Click() {
   if (Deferred([this] { SetupOptions1Click(); })) return;
   Operation op(*this);
-  if (const std::string problem = scores_.CloseScoreFile(); !problem.empty()) Message(problem);
+  if (const Problem problem = scores_.CloseScoreFile()) Message(problem);
   const std::string oldName = options_.Record.PlayerName();
   const bool wasFree = FreeBidding();
   bool accepted;
@@ -251,7 +259,7 @@ void CardTable::SetupOptions1Click() {
     view_.CardLookChanged();
   }
   if (options_.Record.PlayerName() != oldName) {
-    if (const std::string problem = scores_.OpenScoreFile(options_.Record.PlayerName());
+    if (const Problem problem = scores_.OpenScoreFile(options_.Record.PlayerName());
         !problem.empty())
       Message(problem);
     options_.Record.EventIndex = 0;
@@ -270,10 +278,10 @@ void CardTable::SetupOptions1Click() {
 
 void CardTable::FormDestroy() {
   if (options_.FileExists()) {
-    if (const std::string problem = options_.SaveOptions(); !problem.empty()) Message(problem);
+    if (const Problem problem = options_.SaveOptions()) Message(problem);
   }
   RemoveScratchFiles(setup_.Env.DataFolder);
-  if (const std::string problem = scores_.CloseScoreFile(); !problem.empty()) Message(problem);
+  if (const Problem problem = scores_.CloseScoreFile()) Message(problem);
 }
 
 // ---- Hand cycle --------------------------------------------------------------------------------
@@ -447,14 +455,14 @@ void CardTable::EndOfHand() {
 
   scored_ = ScoreBoard(game_, boardLines_, options_.Record.ScoringScale, '.', Sink());
   const int event = options_.Record.EventIndex, session = options_.Record.SessionIndex;
-  if (const std::string problem =
+  if (const Problem problem =
           scores_.SaveScr(event, session, game_.BoardNumber, scored_.Result, scored_.Matchpoints,
                           scored_.MatchpointsText, options_.Record.LastSavedBoard);
       !problem.empty())
     Message(problem);
   // The place in the tournament is kept as soon as a board is scored.
   if (options_.FileExists()) {
-    if (const std::string problem = options_.SaveOptions(); !problem.empty()) Message(problem);
+    if (const Problem problem = options_.SaveOptions()) Message(problem);
   }
   HandActions(true);
   SetupGrids();
@@ -470,8 +478,9 @@ void CardTable::EndOfHand() {
 void CardTable::SetupGrids() {
   auto& grid = screen_.Results;
   grid.Table = scored_.Table;
-  grid.Headings = FieldResultHeadings({texts_[TableText::By], texts_[TableText::Contract],
-                                       texts_[TableText::Tricks], texts_[TableText::Score]});
+  grid.Headings =
+      FieldResultHeadings({texts_[TableText::DeclarerHeading], texts_[TableText::Contract],
+                           texts_[TableText::Tricks], texts_[TableText::Score]});
   grid.Headings[0] = texts_[TableText::No] + " ";
   const std::array<std::string, 4> seats = {texts_.SeatName(North), texts_.SeatName(East),
                                             texts_.SeatName(South), texts_.SeatName(West)};
@@ -501,10 +510,11 @@ void CardTable::ShowTheScore() {
       scores_.SessionTotal(options_.Record.EventIndex, options_.Record.SessionIndex);
   pad[5] = {indent + texts_[TableText::SessionMatchPoints],
             MatchpointsText(totals.Matchpoints, '.')};
-  char percent[32];
-  std::snprintf(
-      percent, sizeof percent, "%6.1f",
-      MatchpointPercentage(options_.Record.ScoringScale, totals.Boards, totals.Matchpoints));
+  // The pad's numbers are written with a point whatever the locale, as everywhere else.
+  std::string percent = FixedText(
+      MatchpointPercentage(options_.Record.ScoringScale, totals.Boards, totals.Matchpoints), 1,
+      '.');
+  if (percent.size() < 6) percent.insert(0, 6 - percent.size(), ' ');
   pad[6] = {indent + texts_[TableText::SessionPercent], percent};
   screen_.ScorePadVisible = true;
   screen_.Step = StepPanel::EndofScoring;

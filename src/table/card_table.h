@@ -23,6 +23,7 @@
 #include "boards/settings_file.h"
 #include "core/environment.h"
 #include "core/game.h"
+#include "core/problem.h"
 #include "core/resources.h"
 #include "play/play_engine.h"
 #include "scoring/board_scoring.h"
@@ -159,6 +160,8 @@ class TableView {
  public:
   virtual ~TableView() = default;
   virtual void ShowMessage(const std::string& /*text*/) {}
+  // A problem with the user's files or name; a window words it in the user's language.
+  virtual void ShowProblem(const Problem& problem) { ShowMessage(problem.English()); }
   virtual void BeepInfo() {}
   virtual void BeepWarning() {}
   // The pause before a computer call. The screen is current when it is called.
@@ -340,6 +343,7 @@ class CardTable {
   void RunPending();
 
   void Message(const std::string& text);
+  void Message(const Problem& problem);
   MessageSink Sink();
   void BadKey();
   // BadKey, with the reason the window shows.
@@ -405,7 +409,7 @@ class CardTable {
   TableView& view_;
   Settings settings_;
   // Why the settings file could not be read, shown once the window is up.
-  std::string settingsProblem_;
+  Problem settingsProblem_;
   Game game_;
   PlayEngine engine_;
   BoardDatabase boards_;

@@ -45,6 +45,7 @@ enum class TableText : std::uint8_t {
   SessionD,
   DanishPlusBeingUsed,
   GuideMissing,
+  DeclarerHeading,
   Count
 };
 
@@ -87,6 +88,7 @@ inline constexpr std::array<std::string_view, TableTextCount> EnglishTableTexts 
     "D",
     "Danish Plus being used",
     "The Karvane .HLP system is not availalbe.",
+    "By",
 };
 
 // UTF-8 texts by id; a new table holds the English ones.
@@ -100,9 +102,18 @@ class TableTexts {
   const std::string& SeatName(int seat) const {
     return (*this)[static_cast<TableText>(static_cast<int>(TableText::North) + (seat & 3))];
   }
+  // The bidding systems' names by system number, as the board panel shows them; "" leaves the
+  // English caption.
+  void SetSystemName(std::size_t system, std::string name) {
+    if (system < systems_.size()) systems_[system] = std::move(name);
+  }
+  std::string_view SystemName(std::size_t system) const {
+    return system < systems_.size() ? std::string_view(systems_[system]) : std::string_view();
+  }
 
  private:
   std::array<std::string, TableTextCount> texts_;
+  std::array<std::string, 8> systems_;
 };
 
 }  // namespace karvane

@@ -137,7 +137,7 @@ TEST_F(HistoryFolder, ProblemsAreReportedNotThrown) {
   EXPECT_EQ(AppendGame(HistoryPath(root_, "a/b"), Board(1)),
             "The hand history was not written: the player name cannot name a file.");
   const fs::path nowhere = root_ / "missing" / "Kim.pbn";
-  const std::string error = AppendGame(nowhere, Board(1));
+  const std::string error = AppendGame(nowhere, Board(1)).English();
   EXPECT_TRUE(error.starts_with("Could not write \"" + nowhere.string() + "\"")) << error;
   EXPECT_FALSE(fs::exists(nowhere));
   fs::create_directory(root_ / "folder.pbn");

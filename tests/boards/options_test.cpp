@@ -168,11 +168,11 @@ TEST(OptionsRecord, ShorterNameKeepsTheOldTailAndADamagedLengthStaysInside) {
 
 TEST_F(OptionsFile, FailedSaveIsReportedWithTheFileName) {
   Options options(folder_ / "missing");
-  const std::string error = options.ResetOptions();
+  const std::string error = options.ResetOptions().English();
   EXPECT_NE(error.find("Options.dat"), std::string::npos) << error;
   // Loading there cannot write the defaults either: reported, and the record holds them anyway.
   Options nowhere(folder_ / "missing");
-  const std::string loadError = nowhere.LoadOptions();
+  const std::string loadError = nowhere.LoadOptions().English();
   EXPECT_NE(loadError.find("Options.dat"), std::string::npos) << loadError;
   EXPECT_EQ(nowhere.Record.ThinkingTime, 4);
   EXPECT_EQ(nowhere.Record.Magic, 70342);

@@ -194,7 +194,7 @@ TEST_F(SettingsFileTest, FailedWriteLeavesThePreviousFileWhole) {
     } else {
       fs::create_directory(folder_ / "Settings.ini.tmp");
     }
-    const std::string problem = settings.Save();
+    const std::string problem = settings.Save().English();
     EXPECT_NE(problem.find("Settings.ini"), std::string::npos) << problem;
     ::chmod(folder_.c_str(), 0700);
     EXPECT_EQ(FileText(), before);

@@ -140,7 +140,7 @@ TEST_F(TempFolder, AtomicWriteReplacesTheWholeFile) {
 
 TEST_F(TempFolder, AtomicWriteReportsTheFileAndReason) {
   const fs::path file = root_ / "missing-folder" / "Options.dat";
-  const std::string error = WriteFileAtomically(file, "x");
+  const std::string error = WriteFileAtomically(file, "x").English();
   EXPECT_NE(error.find(file.string()), std::string::npos) << error;
   EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
   // A folder where the file should be cannot be replaced by a file.

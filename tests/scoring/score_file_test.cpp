@@ -38,12 +38,13 @@ class ScoreFolder : public testing::Test {
     return names;
   }
   ScoreFile MakeScoreFile() {
-    return ScoreFile(root_, [this](const std::string& m) { messages_.push_back(m); });
+    return ScoreFile(root_, [this](const Problem& m) { messages_.push_back(m.English()); });
   }
   // Saves a board of Qualification A as the end of a board does.
   std::string Save(ScoreFile& file, int board, const BoardResult& result, double mp,
                    char separator = '.') {
-    return file.SaveScr(0, 0, board, result, mp, MatchpointsText(mp, separator), lastSaved_);
+    return file.SaveScr(0, 0, board, result, mp, MatchpointsText(mp, separator), lastSaved_)
+        .English();
   }
 
   fs::path root_;
@@ -218,7 +219,7 @@ TEST(PlayerNameProblem, RefusesNamesThatAreNoSafeFileName) {
       {"com9", "reserved"},
   };
   for (const Bad& b : bad) {
-    const std::string reason = PlayerNameProblem(b.name);
+    const std::string reason = PlayerNameProblem(b.name).English();
     EXPECT_NE(reason.find(b.reasonPart), std::string::npos) << b.name << ": " << reason;
   }
 }
@@ -226,7 +227,7 @@ TEST(PlayerNameProblem, RefusesNamesThatAreNoSafeFileName) {
 TEST_F(ScoreFolder, RefusedNameReadsAndWritesNothing) {
   fs::create_directories(root_ / "data");
   ScoreFile file(root_ / "data", nullptr);
-  const std::string error = file.OpenScoreFile("../outside");
+  const std::string error = file.OpenScoreFile("../outside").English();
   EXPECT_NE(error.find("\"/\""), std::string::npos) << error;
   EXPECT_TRUE(file.List().Lines().empty());
   EXPECT_NE(Save(file, 1, SouthFourHearts, 12), "");
@@ -248,7 +249,7 @@ TEST_F(ScoreFolder, UnreadableFileIsReportedAndNeverOverwritten) {
   fs::create_directory(root_ / "Dee.scr");
   std::ofstream(root_ / "Dee.scr" / "keep") << "x";
   ScoreFile file = MakeScoreFile();
-  const std::string error = file.OpenScoreFile("Dee");
+  const std::string error = file.OpenScoreFile("Dee").English();
   EXPECT_NE(error.find("Dee.scr"), std::string::npos) << error;
   const std::string saveError = Save(file, 1, SouthFourHearts, 12);
   EXPECT_NE(saveError.find("Dee.scr"), std::string::npos) << saveError;
@@ -260,7 +261,7 @@ TEST_F(ScoreFolder, UnreadableFileIsReportedAndNeverOverwritten) {
 TEST_F(ScoreFolder, WriteErrorNamesTheFile) {
   ScoreFile file(root_ / "missing", nullptr);
   ASSERT_EQ(file.OpenScoreFile("Eve"), "");  // no file yet: an empty history
-  const std::string error = file.SaveScr(0, 0, 1, SouthFourHearts, 12, "12", lastSaved_);
+  const std::string error = file.SaveScr(0, 0, 1, SouthFourHearts, 12, "12", lastSaved_).English();
   EXPECT_NE(error.find("Eve.scr"), std::string::npos) << error;
   EXPECT_EQ(lastSaved_, 1);
   EXPECT_TRUE(file.IsBoardPlayed(0, 0, 1));

@@ -1,3 +1,4 @@
+#include <clocale>
 #include <fstream>
 #include <sstream>
 
@@ -547,6 +548,56 @@ TEST_F(TableTest, ALanguageChangeRewritesTheTable) {
   EXPECT_EQ(options_->Record.LanguageIndex, 1);
   table.ReplayBoard(0, 0, 2);  // East deals: the whole first letter of a two-byte character
   EXPECT_EQ(Screen().Board.DealerLetter, "\u00d8");
+}
+
+TEST_F(TableTest, ALanguageChangeAfterTheScoreKeepsTheContractAndTheTricks) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  while (G().GamePhase == PhaseAuction) table.ButMakeBidClick();
+  table.EOBStartClick();
+  table.TPPClaimClick();
+  ASSERT_EQ(G().GamePhase, PhaseScored);
+  ASSERT_TRUE(Screen().PlayPanelVisible);
+  const std::string contract = Screen().ContractLine;
+  const int northSouth = Screen().NorthSouthTricks, eastWest = Screen().EastWestTricks;
+  ASSERT_EQ(northSouth + eastWest, 13);
+  for (int language : {1, 3, 0}) {
+    table.LanguageClick(language, TableTexts{});
+    EXPECT_TRUE(Screen().PlayPanelVisible) << language;
+    EXPECT_EQ(Screen().ContractLine, contract) << language;
+    EXPECT_EQ(Screen().NorthSouthTricks, northSouth) << language;
+    EXPECT_EQ(Screen().EastWestTricks, eastWest) << language;
+    EXPECT_TRUE(Screen().ScorePadVisible) << language;
+  }
+  // Before the play the panel stays as it was too.
+  table.NewHandClick();
+  const bool shown = Screen().PlayPanelVisible;
+  table.LanguageClick(1, TableTexts{});
+  EXPECT_EQ(Screen().PlayPanelVisible, shown);
+}
+
+TEST_F(TableTest, ScorePadNumbersIgnoreACommaLocale) {
+  // Qt sets the process's locale from the environment; a German one writes 67,5 with printf.
+  const char* comma = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "da_DK.UTF-8"})
+    if (std::setlocale(LC_NUMERIC, name)) {
+      comma = name;
+      break;
+    }
+  if (!comma) GTEST_SKIP() << "no locale with a decimal comma on this system";
+  CardTable& table = Open();
+  table.NewHandClick();
+  while (G().GamePhase == PhaseAuction) table.ButMakeBidClick();
+  table.EOBStartClick();
+  table.TPPClaimClick();
+  std::setlocale(LC_NUMERIC, "C");
+  ASSERT_EQ(G().GamePhase, PhaseScored);
+  for (int row : {4, 5, 6}) {
+    const std::string number = Screen().ScorePad[static_cast<std::size_t>(row)][1];
+    EXPECT_EQ(number.find(','), std::string::npos) << comma << ": " << number;
+  }
+  EXPECT_NE(Screen().ScorePad[6][1].find('.'), std::string::npos) << Screen().ScorePad[6][1];
+  EXPECT_EQ(Screen().ScorePad[6][1].size(), 6u) << Screen().ScorePad[6][1];
 }
 
 // The key letters of every interface language at South's first call on board 1.1 (1S or pass).

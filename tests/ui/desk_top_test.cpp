@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTranslator>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -162,6 +163,39 @@ TEST_F(DeskTopTest, WholeBoardByKeys) {
   EXPECT_TRUE(messages_.empty());
 }
 
+// What a French AZERTY keyboard sends: the symbol of the unshifted key, with the key's own code.
+void AzertyKey(QWidget* window, int qtKey, unsigned scanCode, const QString& text) {
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+  QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, scanCode, 0, 0, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, scanCode, 0, 0, text);
+  QApplication::sendEvent(target, &release);
+}
+
+TEST_F(DeskTopTest, AzertyMainRowKeysBidAndPlayInFrench) {
+  Open();
+  LanguageManager languages;
+  desk_->InstallLanguage = [&](int language) { languages.SetLanguage(language); };
+  desk_->Action("French")->trigger();
+  Key(Qt::Key_F3);
+  ASSERT_EQ(Calls(), (Strings{"1H", "P"}));
+  // "&" is 1, then the French spade letter P.
+  AzertyKey(desk_.get(), Qt::Key_Ampersand, 10, "&");
+  Key(Qt::Key_P);
+  EXPECT_EQ(Calls(), (Strings{"1H", "P", "1S", "P", "2S", "P"}));
+  AzertyKey(desk_.get(), Qt::Key_Apostrophe, 13, "'");
+  Key(Qt::Key_P);
+  ASSERT_EQ(G().GamePhase, PhaseAuctionOver);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(G().GamePhase, PhasePlay);
+  // North follows with the three of diamonds: '"' is 3, K the French diamond letter.
+  AzertyKey(desk_.get(), Qt::Key_QuoteDbl, 12, "\"");
+  Key(Qt::Key_K);
+  EXPECT_EQ(G().PlayRecord[1].Card, MakeCard(3, Diamonds));
+  EXPECT_TRUE(messages_.empty());
+  languages.SetLanguage(EnglishUS);
+}
+
 TEST_F(DeskTopTest, FunctionKeysReachTheirItems) {
   Open();
   int preferences = 0, printed = 0, session = 0, tournament = 0;
@@ -239,12 +273,37 @@ TEST_F(DeskTopTest, HelpItemsShowTheGuideOrSayItIsMissing) {
   desk_->Action("UserGuideEnglish1")->trigger();
   EXPECT_EQ(messages_,
             Strings{std::string(EnglishTableTexts[static_cast<int>(TableText::GuideMissing)])});
+  // Each item names the language its guide is written in.
   int shown = -1;
   desk_->UserGuide = [&shown](int guide) { shown = guide; };
   desk_->Action("UserGuide")->trigger();
-  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(shown, Danish);
   desk_->Action("UserGuideEnglish1")->trigger();
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(shown, EnglishUS);
+  desk_->Action("UserGuideItalian")->trigger();
+  EXPECT_EQ(shown, Italian);
+}
+
+TEST_F(DeskTopTest, TheHelpMenuOffersTheGuideOfTheInterfaceLanguageFirst) {
+  Open();
+  LanguageManager languages;
+  desk_->InstallLanguage = [&](int language) { languages.SetLanguage(language); };
+  const auto first = [this] { return desk_->menuBar()->actions().last()->menu()->actions()[0]; };
+  EXPECT_EQ(first()->objectName(), "UserGuideEnglish1");
+  const std::array<std::pair<const char*, const char*>, 4> cases = {
+      {{"German", "UserGuideGerman"},
+       {"Swedish", "UserGuideSwedish"},
+       {"EnglishUK", "UserGuideEnglish1"},
+       {"Danish", "UserGuide"}}};
+  for (const auto& [language, guide] : cases) {
+    desk_->Action(language)->trigger();
+    EXPECT_EQ(first()->objectName(), guide) << language;
+    // All seven guides stay on the menu, before About.
+    const QList<QAction*> items = desk_->menuBar()->actions().last()->menu()->actions();
+    EXPECT_EQ(items.size(), 9);
+    EXPECT_EQ(items.last()->objectName(), "AboutItem");
+  }
+  languages.SetLanguage(EnglishUS);
 }
 
 TEST_F(DeskTopTest, PreferencesRecolourTheTable) {

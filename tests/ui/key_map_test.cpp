@@ -40,6 +40,55 @@ TEST(KeyMap, QtKeysBecomeTheTablesCodes) {
     EXPECT_EQ(press->Modifiers.Shift, c.Shift) << c.Name;
   }
   EXPECT_FALSE(ToTableKey(Qt::Key_Meta, Qt::MetaModifier));
+}
+
+struct AzertyCase {
+  const char* Name;
+  int QtKey;
+  Qt::KeyboardModifiers Modifiers;
+  unsigned ScanCode;  // X11's code of the key; 0 when the platform gives none
+  int Expected;
+};
+
+TEST(KeyMap, TheMainRowOfAnAzertyKeyboardGivesItsDigits) {
+  const AzertyCase cases[] = {
+      // French AZERTY, unshifted: & é " ' ( - è _ ç à.
+      {"1", Qt::Key_Ampersand, Qt::NoModifier, 10, '1'},
+      {"2", Qt::Key_Eacute, Qt::NoModifier, 11, '2'},
+      {"3", Qt::Key_QuoteDbl, Qt::NoModifier, 12, '3'},
+      {"4", Qt::Key_Apostrophe, Qt::NoModifier, 13, '4'},
+      {"5", Qt::Key_ParenLeft, Qt::NoModifier, 14, '5'},
+      {"6", Qt::Key_Minus, Qt::NoModifier, 15, '6'},
+      {"7", Qt::Key_Egrave, Qt::NoModifier, 16, '7'},
+      {"8", Qt::Key_Underscore, Qt::NoModifier, 17, '8'},
+      {"9", Qt::Key_Ccedilla, Qt::NoModifier, 18, '9'},
+      {"0", Qt::Key_Agrave, Qt::NoModifier, 19, '0'},
+      // Without the key's code the French symbols still count.
+      {"& alone", Qt::Key_Ampersand, Qt::NoModifier, 0, '1'},
+      {"à alone", Qt::Key_Agrave, Qt::NoModifier, 0, '0'},
+      // Belgian AZERTY: "§" and "!" on 6 and 8.
+      {"Belgian 6", Qt::Key_section, Qt::NoModifier, 15, '6'},
+      {"Belgian 8", Qt::Key_Exclam, Qt::NoModifier, 17, '8'},
+      // French "!" lies beside the right Shift: no digit.
+      {"French !", Qt::Key_Exclam, Qt::NoModifier, 61, OtherKey},
+      // A QWERTY minus after the 0 is no digit.
+      {"QWERTY minus", Qt::Key_Minus, Qt::NoModifier, 20, OtherKey},
+      // Shift and AltGr give other signs on that row, and the keypad is never the main row.
+      {"AltGr+à is @", Qt::Key_At, Qt::GroupSwitchModifier, 19, OtherKey},
+      {"keypad minus", Qt::Key_Minus, Qt::KeypadModifier, 82, OtherKey},
+  };
+  for (const AzertyCase& c : cases) {
+    const auto press = ToTableKey(c.QtKey, c.Modifiers, c.ScanCode);
+    ASSERT_TRUE(press) << c.Name;
+    EXPECT_EQ(press->Key, c.Expected) << c.Name;
+  }
+  // Shift+& is the digit 1 on AZERTY, reported as Qt's 1 with Shift: the table's rules for Shift.
+  const auto shifted = ToTableKey(Qt::Key_1, Qt::ShiftModifier, 10);
+  ASSERT_TRUE(shifted);
+  EXPECT_EQ(shifted->Key, '1');
+  EXPECT_TRUE(shifted->Modifiers.Shift);
+  // Letters stay letters wherever they lie.
+  EXPECT_EQ(ToTableKey(Qt::Key_A, Qt::NoModifier, 24)->Key, 'A');
   const auto ctrl = ToTableKey(Qt::Key_S, Qt::ControlModifier);
   ASSERT_TRUE(ctrl);
   EXPECT_TRUE(ctrl->Modifiers.Ctrl);

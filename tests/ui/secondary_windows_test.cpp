@@ -63,53 +63,6 @@ TEST(About, ShowsTheBuildsVersionAndTheLibrariesWithTheirLicences) {
   EXPECT_EQ(about.result(), QDialog::Accepted);
 }
 
-TEST(Guides, TheDanishGuideGoesWithDanishOnly) {
-  for (int language = 0; language < LanguageCount; ++language)
-    EXPECT_EQ(GuideForLanguage(language), language == Danish ? "Dansk.md" : "English.md");
-}
-
-TEST(Guides, BothGuidesAreCompiledIn) {
-  for (const char* guide : {EnglishGuide, DanishGuide}) {
-    const auto text = GuideText(EmbeddedResources(), guide);
-    ASSERT_TRUE(text.has_value()) << guide;
-    EXPECT_TRUE(text->startsWith("# ")) << guide;
-  }
-  EXPECT_FALSE(GuideText(EmbeddedResources(), "Svensk.md").has_value());
-}
-
-TEST(Guides, BothGuidesGiveTheKeyLettersOfEveryLanguage) {
-  // Clubs, diamonds, hearts, spades, no trump, pass, make bid, hint, by language index.
-  const std::array<const char*, LanguageCount> letters = {
-      "C | D | H | S | N | P | M | I", "K | R | H | S | U | P | M | J",
-      "K | R | H | S | N | P | B | J", "T | K | C | P | S | P | N | A",
-      "T | K | C | P | S | P | A | I", "K | R | H | S | U | P | M | J",
-      "F | Q | C | P | S | A | D | E", "C | D | H | S | N | P | M | I"};
-  for (const char* guide : {EnglishGuide, DanishGuide}) {
-    const QStringList lines = GuideText(EmbeddedResources(), guide)->split('\n');
-    int row = -1;
-    for (int i = 0; i < lines.size() && row < 0; ++i)
-      if (lines[i].contains(QString(" | ") + letters[0] + " |")) row = i;
-    ASSERT_GE(row, 0) << guide;
-    for (int language = 0; language < LanguageCount; ++language) {
-      ASSERT_LT(row + language, lines.size());
-      EXPECT_TRUE(lines[row + language].endsWith(QString(" | ") + letters[language] + " |"))
-          << guide << ": " << lines[row + language];
-    }
-  }
-}
-
-TEST(Guides, TheDanishGuideHasEverySectionAndSystemOfTheEnglishOne) {
-  const QString english = *GuideText(EmbeddedResources(), EnglishGuide);
-  const QString danish = *GuideText(EmbeddedResources(), DanishGuide);
-  EXPECT_EQ(danish.count("\n## "), english.count("\n## "));
-  EXPECT_GE(english.count("\n## "), 12);
-  for (const char* system :
-       {"Std American", "Std English", "Acol Plus", "Danish Plus", "Std Norwegian", "Swedish MS"}) {
-    EXPECT_TRUE(english.contains(QString("| ") + system + " |")) << system;
-    EXPECT_TRUE(danish.contains(QString("| ") + system + " |")) << system;
-  }
-}
-
 class Viewer : public testing::Test {
  protected:
   void SetUp() override {

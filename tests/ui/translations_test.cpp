@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <map>
@@ -13,67 +14,10 @@
 #include "ui/common/language.h"
 #include "ui/table/translated_table_texts.h"
 #include "ui/test_app.h"
+#include "ui/ts_files.h"
 
 namespace karvane {
 namespace {
-
-struct TsEntry {
-  QString Context, Source, Comment;
-  QStringList Translations;  // one, or one per plural form
-  bool Unfinished = false;
-  bool Gone = false;  // obsolete or vanished: no longer in the sources
-  QString Key() const { return Context + " | " + Source + " | " + Comment; }
-};
-
-struct TsFile {
-  QString Language;
-  std::vector<TsEntry> Entries;
-  QString Error;
-};
-
-TsFile ReadTs(const QString& path) {
-  TsFile ts;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    ts.Error = "cannot open " + path;
-    return ts;
-  }
-  QXmlStreamReader xml(&file);
-  QString context;
-  TsEntry entry;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (xml.isStartElement()) {
-      const auto name = xml.name();
-      if (name == u"TS") {
-        ts.Language = xml.attributes().value("language").toString();
-      } else if (name == u"name") {
-        context = xml.readElementText();
-      } else if (name == u"message") {
-        entry = TsEntry{};
-        entry.Context = context;
-      } else if (name == u"source") {
-        entry.Source = xml.readElementText();
-      } else if (name == u"comment") {
-        entry.Comment = xml.readElementText();
-      } else if (name == u"translation") {
-        const QString type = xml.attributes().value("type").toString();
-        entry.Unfinished = type == "unfinished";
-        entry.Gone = type == "obsolete" || type == "vanished";
-        if (xml.attributes().value("numerus") != u"yes")
-          entry.Translations << xml.readElementText();
-      } else if (name == u"numerusform") {
-        entry.Translations << xml.readElementText();
-      }
-    } else if (xml.isEndElement() && xml.name() == u"message") {
-      ts.Entries.push_back(entry);
-    }
-  }
-  if (xml.hasError()) ts.Error = path + ": " + xml.errorString();
-  return ts;
-}
-
-QStringList TsFiles() { return QString(KARVANE_TS_FILES).split('|', Qt::SkipEmptyParts); }
 
 TEST(Translations, EveryLanguageFileIsFinished) {
   const QStringList files = TsFiles();
@@ -144,6 +88,87 @@ TEST(Translations, FilesAreNamedAfterTheirLanguages) {
                                     [&](const QString& f) { return f.endsWith("/" + name); });
     ASSERT_NE(found, files.end()) << name.toStdString();
     EXPECT_EQ(ReadTs(*found).Language, LanguageLocaleName(index)) << name.toStdString();
+  }
+}
+
+// A glossary line: the messages whose English matches the pattern are translated with the word.
+struct GlossaryEntry {
+  QString Concept;
+  QRegularExpression English;
+  QString Comment;  // the disambiguation the message must have; empty: any
+  QString Word;
+  QStringList Never;
+};
+
+std::vector<GlossaryEntry> ReadGlossary(const QString& path, QString& error) {
+  std::vector<GlossaryEntry> entries;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    error = "cannot open " + path;
+    return entries;
+  }
+  for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+    if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
+    const QStringList fields = line.split('|');
+    if (fields.size() != 4) {
+      error = path + ": not four fields: " + line;
+      return {};
+    }
+    GlossaryEntry entry;
+    entry.Concept = fields[0].trimmed();
+    const QString english = fields[1].trimmed();
+    const qsizetype hash = english.indexOf('#');
+    entry.English = QRegularExpression(hash < 0 ? english : english.left(hash),
+                                       QRegularExpression::CaseInsensitiveOption);
+    if (hash >= 0) entry.Comment = english.mid(hash + 1);
+    entry.Word = fields[2].trimmed();
+    for (const QString& never : fields[3].split(',', Qt::SkipEmptyParts))
+      if (!never.trimmed().isEmpty()) entry.Never << never.trimmed();
+    if (!entry.English.isValid()) error = path + ": bad pattern " + english;
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+QString WithoutMarks(QString text) { return text.remove(QRegularExpression("&(?!&)")); }
+
+TEST(Translations, EveryLanguageUsesTheWordsOfItsGlossary) {
+  for (int index = 1; index < LanguageCount; ++index) {
+    const QString language = LanguageLocaleName(index);
+    QString error;
+    const auto glossary =
+        ReadGlossary(QString(KARVANE_GLOSSARY_DIR) + "/" + language + ".txt", error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_FALSE(glossary.empty()) << language.toStdString();
+    const QStringList files = TsFiles();
+    const auto ts = std::find_if(files.begin(), files.end(), [&](const QString& f) {
+      return f.endsWith("/karvane_" + language + ".ts");
+    });
+    ASSERT_NE(ts, files.end()) << language.toStdString();
+    const TsFile file = ReadTs(*ts);
+    for (const GlossaryEntry& entry : glossary) {
+      int matched = 0;
+      for (const TsEntry& e : file.Entries) {
+        if (e.Gone) continue;
+        const bool matches = entry.English.match(WithoutMarks(e.Source)).hasMatch() &&
+                             (entry.Comment.isEmpty() || entry.Comment == e.Comment);
+        for (const QString& t : e.Translations) {
+          const QString shown = WithoutMarks(t);
+          if (matches) {
+            ++matched;
+            EXPECT_TRUE(shown.contains(entry.Word, Qt::CaseInsensitive))
+                << language.toStdString() << ", " << entry.Concept.toStdString() << ": \""
+                << t.toStdString() << "\" lacks \"" << entry.Word.toStdString() << "\"";
+          }
+          for (const QString& never : entry.Never)
+            EXPECT_FALSE(shown.contains(never, Qt::CaseInsensitive))
+                << language.toStdString() << ": \"" << t.toStdString() << "\" says \""
+                << never.toStdString() << "\"";
+        }
+      }
+      // A pattern that matches nothing checks nothing.
+      EXPECT_GT(matched, 0) << language.toStdString() << ": " << entry.Concept.toStdString();
+    }
   }
 }
 

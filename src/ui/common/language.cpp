@@ -24,6 +24,11 @@ QString LanguageTranslationFile(int index) {
   return QStringLiteral(":/i18n/karvane_%1.qm").arg(LanguageLocaleName(index));
 }
 
+QString QtTranslationFile(int index) {
+  if (index <= EnglishUS || index >= LanguageCount) return {};
+  return QStringLiteral(":/i18n/qtbase_%1.qm").arg(LanguageLocaleName(index));
+}
+
 LanguageManager::~LanguageManager() { RemoveTranslators(); }
 
 void LanguageManager::RemoveTranslators() {
@@ -44,8 +49,11 @@ bool LanguageManager::SetLanguage(int index) {
   std::unique_ptr<QTranslator> qt;
   if (index != EnglishUS) {
     qt = std::make_unique<QTranslator>();
+    // The system's translation of Qt's texts, else our own for the languages Qt has none of
+    // (Norwegian, Swedish).
     if (!qt->load(QLocale(LanguageLocaleName(index)), QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        !qt->load(QtTranslationFile(index)))
       qt.reset();
   }
   RemoveTranslators();

@@ -29,6 +29,9 @@ enum LanguageIndex : int {
 QString LanguageLocaleName(int index);
 // The compiled-in translation of a language (":/i18n/karvane_da.qm"); empty for English (U.S.).
 QString LanguageTranslationFile(int index);
+// The program's own translation of Qt's texts (":/i18n/qtbase_nb.qm"), used where the system has
+// none; only some languages have one.
+QString QtTranslationFile(int index);
 
 // Owns the installed translators. Needs a QCoreApplication; one per application.
 class LanguageManager {

@@ -40,7 +40,8 @@ std::vector<ShippedLibrary> ShippedLibraries() {
                        QStringLiteral("GNU LGPL v3"),
                        QStringLiteral("https://www.gnu.org/licenses/lgpl-3.0.html")});
 #ifdef KARVANE_WITH_DDS
-  libraries.push_back({QStringLiteral("DDS (double dummy solver)"),
+  //: The double-dummy solver library; keep "DDS", its name
+  libraries.push_back({TAboutBox::tr("DDS (double dummy solver)"),
                        QStringLiteral("Apache License 2.0"),
                        QStringLiteral("https://www.apache.org/licenses/LICENSE-2.0")});
 #endif

@@ -11,11 +11,15 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 #include "core/colours.h"
 #include "ui/common/language.h"
@@ -25,16 +29,55 @@
 namespace karvane {
 
 QString GuideForLanguage(int language) {
-  return QString::fromLatin1(language == Danish ? DanishGuide : EnglishGuide);
+  static constexpr std::array<const char*, LanguageCount> Guides = {
+      EnglishGuide, DanishGuide,  "Norsk.md",    "Francais.md",
+      "Deutsch.md", "Svenska.md", "Italiano.md", EnglishUKGuide};
+  return QString::fromLatin1(
+      Guides[static_cast<std::size_t>(std::clamp(language, 0, LanguageCount - 1))]);
+}
+
+QString BritishSpelling(QString text) {
+  // The words of the English guide that British English spells otherwise.
+  static const std::array<std::pair<const char*, const char*>, 12> Words = {{
+      {"Colors", "Colours"},
+      {"colors", "colours"},
+      {"Color", "Colour"},
+      {"colored", "coloured"},
+      {"color", "colour"},
+      {"favorable", "favourable"},
+      {"practice duplicate", "practise duplicate"},
+      {"analyze", "analyse"},
+      {"center", "centre"},
+      {"behavior", "behaviour"},
+      {"Notrump", "No trump"},
+      {"notrump", "no trump"},
+  }};
+  for (const auto& [american, british] : Words)
+    text.replace(QRegularExpression(QStringLiteral("\\b%1").arg(QString::fromLatin1(american))),
+                 QString::fromLatin1(british));
+  return text;
 }
 
 std::optional<QString> GuideText(const ResourceSource& guides, const QString& helpFile) {
+  if (helpFile == QLatin1String(EnglishUKGuide)) {
+    const auto english = GuideText(guides, QString::fromLatin1(EnglishGuide));
+    if (!english) return std::nullopt;
+    return BritishSpelling(*english);
+  }
   const QString name = QFileInfo(helpFile).completeBaseName();
   if (name.isEmpty()) return std::nullopt;
   const auto bytes = guides.Find(name.toStdString());
   if (!bytes || bytes->empty()) return std::nullopt;
   return QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()),
                            static_cast<qsizetype>(bytes->size()));
+}
+
+void ShowGuideText(QTextBrowser& box, const QString& markdown) {
+  // The guides are plain Markdown: a word in angle brackets ("<your name>.pbn") is text to show,
+  // not an HTML tag that would swallow the rest of the page.
+  box.document()->setMarkdown(markdown,
+                              QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
+                                                              QTextDocument::MarkdownNoHTML));
 }
 
 THelpForm::THelpForm(QWidget* parent)
@@ -115,7 +158,7 @@ void THelpForm::showEvent(QShowEvent* event) {
 
 void THelpForm::FormShow() {
   if (const auto text = GuideText(*guides_, helpFile_)) {
-    helpBox_->setMarkdown(*text);
+    ShowGuideText(*helpBox_, *text);
     helpBox_->moveCursor(QTextCursor::Start);
   }
   if (const QScreen* screen = this->screen()) {

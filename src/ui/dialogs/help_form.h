@@ -1,5 +1,6 @@
 // The user-guide viewer: shows one of the guides compiled into the program and prints it. The
-// guides are Markdown; "English.md" and "Dansk.md" are the two the Help menu offers.
+// guides are Markdown, one for each interface language; English (U.K.) reads the English one in
+// British spelling.
 #pragma once
 
 #include <QDialog>
@@ -18,13 +19,21 @@ namespace karvane {
 
 inline constexpr const char* EnglishGuide = "English.md";
 inline constexpr const char* DanishGuide = "Dansk.md";
+// Not a file of its own: the English guide with British spelling.
+inline constexpr const char* EnglishUKGuide = "English (U.K.).md";
 
-// The guide that goes with an interface language: the Danish one for Danish, else the English one.
+// The guide written in an interface language (index as the Language menu's).
 QString GuideForLanguage(int language);
+
+// The English text in British spelling, as the English (U.K.) interface writes it.
+QString BritishSpelling(QString text);
 
 // The guide's text from the given resources (a guide's resource is its file name without ".md");
 // nothing when the program holds no such guide.
 std::optional<QString> GuideText(const ResourceSource& guides, const QString& helpFile);
+
+// Shows a guide's Markdown in box as the viewer does.
+void ShowGuideText(QTextBrowser& box, const QString& markdown);
 
 class THelpForm : public QDialog {
   Q_OBJECT

@@ -22,6 +22,7 @@
 #include "scoring/score_file.h"
 #include "ui/common/apply_colours.h"
 #include "ui/common/card_deck.h"
+#include "ui/common/problem_text.h"
 #include "ui/common/qt_colours.h"
 #include "ui/dialogs/bidding_mode_box.h"
 #include "ui/table/card_widget.h"
@@ -370,8 +371,8 @@ void TSetupOptions::OKBtnClick() {
   // The name also names the score file: one that cannot is refused while the dialog is open.
   TOptionsRecord named = options_.Record;
   named.SetPlayerName(typed.toStdString());
-  if (const std::string problem = PlayerNameProblem(named.PlayerName()); !problem.empty()) {
-    showMessage_(tr("This name cannot be used.\n%1").arg(QString::fromStdString(problem)), false);
+  if (const Problem problem = PlayerNameProblem(named.PlayerName())) {
+    showMessage_(tr("This name cannot be used.\n%1").arg(ProblemText(problem)), false);
     newPlayer_->setFocus();
     return;
   }
@@ -380,10 +381,9 @@ void TSetupOptions::OKBtnClick() {
   record.ScoringScale = static_cast<std::uint8_t>(std::max(0, scales_->checkedId()));
   record.SetPlayerName(named.PlayerName());
   // The choices hold for this run even when the file cannot be written; the user is told.
-  if (const std::string error = options_.SaveOptions(); !error.empty())
-    showMessage_(TranslatedTableText("Your settings could not be saved.\n%1")
-                     .arg(QString::fromStdString(error)),
-                 true);
+  if (const Problem error = options_.SaveOptions())
+    showMessage_(
+        TranslatedTableText("Your settings could not be saved.\n%1").arg(ProblemText(error)), true);
   accept();
 }
 

@@ -32,7 +32,7 @@ HandReportTexts TReportLabels::Texts() {
   texts.Dealer = tr("Dlr:");
   texts.Vulnerable = tr("Vul:");
   texts.Bid = tr("Bid:");
-  texts.By = tr("By");
+  texts.By = tr("By", "the declarer, as a heading");
   texts.Tricks = tr("Tricks:");
   texts.Matchpoints = tr("MP");
   texts.Score = tr("N-S:");
@@ -43,7 +43,8 @@ HandReportTexts TReportLabels::Texts() {
   texts.RedoubleCall = tr("ReDbl");
   //: Column heading of the field's results: the number of tables with that result (short)
   texts.Count = tr("No");
-  texts.FieldCaptions = {tr("By"), tr("Contract"), tr("Tricks"), tr("Score")};
+  texts.FieldCaptions = {tr("By", "the declarer, as a heading"), tr("Contract"), tr("Tricks"),
+                         tr("Score")};
   return texts;
 }
 

@@ -159,7 +159,7 @@ void TResultsForm::EventRGClick() {
   event_ = std::max(0, eventGroup_->checkedId());
   session_ = std::max(0, sessionGroup_->checkedId());
   std::array<std::string, SessionResultColumns> captions = {
-      Latin1(tr("#")),      Latin1(tr("Contract")), Latin1(tr("By")),
+      Latin1(tr("#")),      Latin1(tr("Contract")), Latin1(tr("By", "the declarer, as a heading")),
       Latin1(tr("Tricks")), Latin1(tr("Score")),    Latin1(tr("MPs"))};
   model_->SetResults(
       BuildSessionResults(scores_, event_, session_,

@@ -10,6 +10,7 @@
 #include "analysis/hand_history.h"
 #include "boards/board_database.h"
 #include "scoring/matchpoints.h"
+#include "ui/common/problem_text.h"
 #include "ui/results/analysis_window.h"
 #include "ui/table/desk_top.h"
 
@@ -74,7 +75,7 @@ void BoardRecorder::Arrived(const AnalysisOutcome& outcome) {
   const auto settle = [&outcome](Record& record) {
     record.Analysis = outcome.Analysis;
     record.Error = outcome.Analysis        ? std::string()
-                   : outcome.Error.empty() ? std::string("The analysis gave no result")
+                   : outcome.Error.empty() ? tr("The analysis gave no result").toStdString()
                                            : outcome.Error;
     record.Done = true;
   };
@@ -102,9 +103,9 @@ void BoardRecorder::AppendReady(bool report) {
     Record record = std::move(waiting_.front());
     waiting_.pop_front();
     if (record.Analysis) record.Board.Par = record.Analysis->Par;
-    if (const std::string problem = AppendGame(record.History, record.Board); !problem.empty())
+    if (const Problem problem = AppendGame(record.History, record.Board))
       Report(tr("The board was not added to the hand history.") + QLatin1Char('\n') +
-                 QString::fromStdString(problem),
+                 ProblemText(problem),
              report);
   }
 }
@@ -197,9 +198,8 @@ void BoardRecorder::SaveHandAsPbn() {
   if (!record) return;
   FinishedBoard board = record->Board;
   if (record->Analysis) board.Par = record->Analysis->Par;
-  if (const std::string problem = SaveGame(file.toStdString(), board); !problem.empty())
-    Report(tr("The hand could not be saved.") + QLatin1Char('\n') + QString::fromStdString(problem),
-           true);
+  if (const Problem problem = SaveGame(file.toStdString(), board))
+    Report(tr("The hand could not be saved.") + QLatin1Char('\n') + ProblemText(problem), true);
 }
 
 }  // namespace karvane

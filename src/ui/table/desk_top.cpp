@@ -18,6 +18,7 @@
 #include "core/suit_symbols.h"
 #include "ui/common/app_look.h"
 #include "ui/common/apply_colours.h"
+#include "ui/common/language.h"
 #include "ui/common/pictures.h"
 #include "ui/common/qt_colours.h"
 #include "ui/dialogs/get_hand.h"
@@ -82,6 +83,11 @@ constexpr int TableWidth = 360, TableHeight = 240;
 constexpr int SideAreaWidth = 190, SideAreaHeight = 203;  // East and West: four suit rows
 constexpr int RowAreaHeight = CardDeck::Height;           // North and South: one row
 constexpr int StepPanelWidth = 176;
+
+// The Help menu's guides by the language they are written in ("UserGuide" is the Danish one).
+constexpr std::array<const char*, 7> GuideItemNames = {
+    "UserGuideEnglish1", "UserGuide",        "UserGuideNorwegian", "UserGuideFrench",
+    "UserGuideGerman",   "UserGuideSwedish", "UserGuideItalian"};
 
 constexpr std::array<const char*, 8> LanguageItemNames = {
     "EnglishUS", "Danish", "Norwegian", "French", "German", "Swedish", "Italian", "EnglishUK"};
@@ -360,12 +366,13 @@ void TDeskTop::BuildMenus() {
 
   helpMenu_ = bar->addMenu(QString());
   helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
-  auto* danish = helpMenu_->addAction(QString());
-  danish->setObjectName(QStringLiteral("UserGuide"));
-  connect(danish, &QAction::triggered, this, [this] { Help1Click(0); });
-  auto* english = helpMenu_->addAction(QString());
-  english->setObjectName(QStringLiteral("UserGuideEnglish1"));
-  connect(english, &QAction::triggered, this, [this] { Help1Click(1); });
+  // One guide for each language (English (U.K.) reads the English one); the user's comes first.
+  for (int language = EnglishUS; language < EnglishUK; ++language) {
+    auto* guide = helpMenu_->addAction(QString());
+    guide->setObjectName(QString::fromLatin1(GuideItemNames[static_cast<std::size_t>(language)]));
+    connect(guide, &QAction::triggered, this, [this, language] { Help1Click(language); });
+    guideItems_[static_cast<std::size_t>(language)] = guide;
+  }
   helpMenu_->addSeparator();
   auto* about = helpMenu_->addAction(QString());
   about->setObjectName(QStringLiteral("AboutItem"));
@@ -407,8 +414,12 @@ void TDeskTop::RetranslateUi() {
   for (std::size_t i = 0; i < languageItems_.size(); ++i)
     languageItems_[i]->setText(languageCaptions[i]);
   helpMenu_->setTitle(tr("&Help"));
-  Action("UserGuide")->setText(tr("User Guide - &Danish"));
-  Action("UserGuideEnglish1")->setText(tr("User Guide - &English"));
+  const std::array<QString, 7> guideCaptions = {
+      tr("User Guide - &English"), tr("User Guide - &Danish"), tr("User Guide - &Norwegian"),
+      tr("User Guide - &French"),  tr("User Guide - &German"), tr("User Guide - &Swedish"),
+      tr("User Guide - &Italian")};
+  for (std::size_t i = 0; i < guideItems_.size(); ++i) guideItems_[i]->setText(guideCaptions[i]);
+  OrderGuideItems();
   Action("AboutItem")->setText(tr("About Karvane"));
 
   const auto caption = [this](const char* name, const QString& text, const QString& hint) {
@@ -606,7 +617,21 @@ void TDeskTop::LanguageClick(int language) {
   // The application posts the change to the windows; this one shows it at once.
   RetranslateUi();
   table_->LanguageClick(language, TranslatedTableTexts(), true);
+  OrderGuideItems();
   Render();
+}
+
+void TDeskTop::OrderGuideItems() {
+  if (!guideItems_[0]) return;
+  const int language = options_.Record.LanguageIndex;
+  const std::size_t first =
+      language > EnglishUS && language < EnglishUK ? static_cast<std::size_t>(language) : 0;
+  // The guide in the interface language first, then the others in the Language menu's order.
+  for (QAction* item : guideItems_) helpMenu_->removeAction(item);
+  QAction* rest = helpMenu_->actions().isEmpty() ? nullptr : helpMenu_->actions().first();
+  helpMenu_->insertAction(rest, guideItems_[first]);
+  for (std::size_t i = 0; i < guideItems_.size(); ++i)
+    if (i != first) helpMenu_->insertAction(rest, guideItems_[i]);
 }
 
 void TDeskTop::Help1Click(int guide) {
@@ -636,7 +661,7 @@ bool TDeskTop::eventFilter(QObject* watched, QEvent* event) {
   if (event == lastKey_ && keyEvent->timestamp() == lastKeyTime_ &&
       keyEvent->key() == lastKeyCode_ && last && last != widget && widget->isAncestorOf(last))
     return false;
-  const auto press = ToTableKey(keyEvent->key(), keyEvent->modifiers());
+  const auto press = ToTableKey(keyEvent->key(), keyEvent->modifiers(), keyEvent->nativeScanCode());
   if (!press) return false;
   bool consumed = false;
   Do([&] { consumed = table_->FormKeyDown(press->Key, press->Modifiers); });

@@ -57,7 +57,8 @@ class TDeskTop : public QMainWindow, public TableView {
   std::function<void()> PrintHand;
   std::function<void()> SessionResults;
   std::function<void()> TournamentResults;
-  // The user guide in Danish (0) or English (1); without it the guide counts as missing.
+  // The user guide written in a language (index as the Language menu's, English (U.S.) for the
+  // English one); without it the guide counts as missing.
   std::function<void(int guide)> UserGuide;
   std::function<void()> About;
   // Puts the translators of an interface language in place (before the window's texts change).
@@ -79,6 +80,7 @@ class TDeskTop : public QMainWindow, public TableView {
 
   // ---- TableView -------------------------------------------------------------------------------
   void ShowMessage(const std::string& text) override;
+  void ShowProblem(const Problem& problem) override;
   void BeepInfo() override;
   void BeepWarning() override;
   void Pause(double seconds) override;
@@ -144,6 +146,7 @@ class TDeskTop : public QMainWindow, public TableView {
   void Do(const std::function<void()>& operation);
   void LanguageClick(int language);
   void Help1Click(int guide);
+  void OrderGuideItems();
   void FormShow();
   void FormDestroy();
   QColor TableColour() const;
@@ -184,6 +187,7 @@ class TDeskTop : public QMainWindow, public TableView {
   QMenu* helpMenu_ = nullptr;
   std::array<QAction*, 7> systemItems_{};
   std::array<QAction*, 8> languageItems_{};
+  std::array<QAction*, 7> guideItems_{};
 
   QPointer<QWidget> splash_;
   bool shown_ = false;

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "ui/common/pictures.h"
+#include "ui/common/problem_text.h"
 #include "ui/common/qt_colours.h"
 #include "ui/dialogs/get_hand.h"
 #include "ui/table/bid_box.h"
@@ -176,6 +177,10 @@ void TDeskTop::ShowMessage(const std::string& text) {
   }
   Render();
   QMessageBox::information(this, QStringLiteral("Karvane"), Utf8(text));
+}
+
+void TDeskTop::ShowProblem(const Problem& problem) {
+  ShowMessage(ProblemText(problem).toStdString());
 }
 
 void TDeskTop::BeepInfo() {

@@ -58,8 +58,10 @@ DeskWindows ConnectWindows(TDeskTop& desk, Options& options, LanguageManager& la
       }
     }
   };
-  desk.UserGuide = [help = windows.Help](int guide) {
-    help->ShowGuide(guide != 0 ? EnglishGuide : DanishGuide);
+  desk.UserGuide = [help = windows.Help, &languages](int guide) {
+    // The English guide in British spelling for the U.K. interface.
+    help->ShowGuide(GuideForLanguage(
+        guide == EnglishUS && languages.Language() == EnglishUK ? EnglishUK : guide));
   };
   desk.About = [&desk] {
     TAboutBox about(&desk);

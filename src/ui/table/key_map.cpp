@@ -2,7 +2,49 @@
 
 namespace karvane {
 
-std::optional<TableKeyPress> ToTableKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+namespace {
+
+// X11 key codes (evdev codes + 8, the same under Wayland) of the main row's 1 .. 9 and 0.
+constexpr unsigned MainRowOne = 10, MainRowZero = 19;
+
+// The main row's digit of an unshifted AZERTY key, or 0. Without the key's own code the French
+// layout's symbols decide; with it, the key's place does (Belgian AZERTY has "§" and "!" at 6
+// and 8, and French AZERTY has "!" elsewhere).
+int AzertyDigit(int qtKey, unsigned nativeScanCode) {
+  if (nativeScanCode != 0) {
+    if (nativeScanCode < MainRowOne || nativeScanCode > MainRowZero) return 0;
+    return '0' + static_cast<int>((nativeScanCode - MainRowOne + 1) % 10);
+  }
+  switch (qtKey) {
+    case Qt::Key_Ampersand:
+      return '1';
+    case Qt::Key_Eacute:
+      return '2';
+    case Qt::Key_QuoteDbl:
+      return '3';
+    case Qt::Key_Apostrophe:
+      return '4';
+    case Qt::Key_ParenLeft:
+      return '5';
+    case Qt::Key_Minus:
+      return '6';
+    case Qt::Key_Egrave:
+      return '7';
+    case Qt::Key_Underscore:
+      return '8';
+    case Qt::Key_Ccedilla:
+      return '9';
+    case Qt::Key_Agrave:
+      return '0';
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+std::optional<TableKeyPress> ToTableKey(int qtKey, Qt::KeyboardModifiers modifiers,
+                                        unsigned nativeScanCode) {
   TableKeyPress press;
   press.Modifiers.Shift = modifiers & Qt::ShiftModifier;
   press.Modifiers.Ctrl = modifiers & Qt::ControlModifier;
@@ -13,6 +55,17 @@ std::optional<TableKeyPress> ToTableKey(int qtKey, Qt::KeyboardModifiers modifie
     // The rank and level digits are those of the main row; keypad digits get codes of their own.
     press.Key = keypad ? CardTable::KeyNumpad0 + (qtKey - Qt::Key_0) : qtKey;
     return press;
+  }
+  // A main-row key that gives no digit unshifted (AZERTY): the digit it stands for. Letters and
+  // digits of other layouts never reach this.
+  const bool letterOrDigit =
+      (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9);
+  if (!letterOrDigit && !keypad &&
+      !(modifiers & (Qt::ShiftModifier | Qt::AltModifier | Qt::GroupSwitchModifier))) {
+    if (const int digit = AzertyDigit(qtKey, nativeScanCode)) {
+      press.Key = digit;
+      return press;
+    }
   }
   if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
     press.Key = qtKey;  // Qt reports letters as upper-case ASCII

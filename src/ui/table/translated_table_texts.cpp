@@ -1,8 +1,11 @@
 #include "ui/table/translated_table_texts.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <array>
 #include <string>
+
+#include "boards/options.h"
 
 namespace karvane {
 
@@ -18,7 +21,7 @@ constexpr std::array<const char*, 36> Sources = {
     QT_TRANSLATE_NOOP("TableTexts", "E-W"),
     //: Vulnerability: both sides vulnerable
     QT_TRANSLATE_NOOP("TableTexts", "Both"),
-    //: Declarer: shown in lower case in "4S by North" and as a column heading
+    //: The word before the declarer, shown in lower case: "4S by North"
     QT_TRANSLATE_NOOP("TableTexts", "By"),
     QT_TRANSLATE_NOOP("TableTexts", "Your score on this hand"),
     //: High-card points, after a number ("12 HCP")
@@ -69,13 +72,23 @@ constexpr std::array<const char*, 36> Sources = {
     QT_TRANSLATE_NOOP("TableTexts", "C"),
     //: Session letter
     QT_TRANSLATE_NOOP("TableTexts", "D"),
-    //: Shown when a bidding system that is not available is chosen; keep the system's name
+    //: Shown when a bidding system that is not available is chosen; the system's name as the
+    //: Bidding System menu shows it
     QT_TRANSLATE_NOOP("TableTexts", "Danish Plus being used"),
     //: The refused guide menu item (the spelling of the English text is kept on purpose)
     QT_TRANSLATE_NOOP("TableTexts", "The Karvane .HLP system is not availalbe."),
     //: A failed save of the options file; %1 names the file and the reason (in English)
     QT_TRANSLATE_NOOP("TableTexts", "Your settings could not be saved.\n%1"),
 };
+
+// The column heading of the field's results names the declarer: the same English word as the
+// contract line's "by", a different word in other languages.
+struct TextWithComment {
+  const char* source;
+  const char* comment;
+};
+constexpr TextWithComment DeclarerHeading =
+    QT_TRANSLATE_NOOP3("TableTexts", "By", "the declarer, as a heading");
 
 }  // namespace
 
@@ -90,6 +103,16 @@ TableTexts TranslatedTableTexts() {
   TableTexts texts;
   for (std::size_t i = 0; i < TableTextCount; ++i)
     texts.Set(static_cast<TableText>(i), TranslatedTableText(EnglishTableTexts[i]).toStdString());
+  // The systems as the Bidding System menu names them, without the key marks.
+  for (std::size_t i = 0; i < BiddingSystems.size(); ++i)
+    texts.SetSystemName(i, QCoreApplication::translate(
+                               "karvane::TDeskTop", std::string(BiddingSystems[i].Caption).c_str())
+                               .remove(QRegularExpression(QStringLiteral("&(?!&)")))
+                               .toStdString());
+  texts.Set(TableText::DeclarerHeading,
+            QCoreApplication::translate(TableTextsContext, DeclarerHeading.source,
+                                        DeclarerHeading.comment)
+                .toStdString());
   return texts;
 }
 
