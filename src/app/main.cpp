@@ -14,12 +14,12 @@
 #include "boards/options.h"
 #include "core/environment.h"
 #include "core/resources.h"
-#include "ui/about_box.h"
-#include "ui/app_look.h"
-#include "ui/desk_top.h"
-#include "ui/desk_windows.h"
-#include "ui/language.h"
-#include "ui/splash_screen.h"
+#include "ui/common/app_look.h"
+#include "ui/common/language.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/splash_screen.h"
+#include "ui/table/desk_top.h"
+#include "ui/table/desk_windows.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "analysis/analysis_test_support.h"
-#include "ui/analysis_window.h"
-#include "ui/language.h"
+#include "ui/common/language.h"
+#include "ui/results/analysis_window.h"
 #include "ui/test_app.h"
 
 namespace karvane {

@@ -9,11 +9,11 @@
 
 #include "analysis/analysis_test_support.h"
 #include "analysis/hand_history.h"
-#include "ui/analysis_window.h"
-#include "ui/board_recorder.h"
 #include "ui/desk_top_support.h"
-#include "ui/desk_windows.h"
-#include "ui/score_grids.h"
+#include "ui/results/analysis_window.h"
+#include "ui/table/board_recorder.h"
+#include "ui/table/desk_windows.h"
+#include "ui/table/score_grids.h"
 
 namespace karvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/call_meaning_text.h"
+#include "ui/common/call_meaning_text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "core/game.h"
-#include "ui/card_deck.h"
-#include "ui/card_widget.h"
-#include "ui/hands_view.h"
+#include "ui/common/card_deck.h"
+#include "ui/table/card_widget.h"
+#include "ui/table/hands_view.h"
 #include "ui/test_app.h"
 
 namespace karvane {

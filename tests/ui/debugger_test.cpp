@@ -1,4 +1,4 @@
-#include "ui/debugger.h"
+#include "ui/dialogs/debugger.h"
 
 #include <gtest/gtest.h>
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/app_look.h"
-#include "ui/bid_box.h"
-#include "ui/desk_top.h"
-#include "ui/hands_view.h"
-#include "ui/scene_view.h"
+#include "ui/common/app_look.h"
+#include "ui/table/bid_box.h"
+#include "ui/table/desk_top.h"
+#include "ui/table/hands_view.h"
+#include "ui/table/scene_view.h"
 #include "ui/test_app.h"
 
 namespace karvane {

@@ -6,15 +6,15 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "ui/bid_review.h"
-#include "ui/board_panel.h"
+#include "ui/common/language.h"
+#include "ui/common/pictures.h"
+#include "ui/common/qt_colours.h"
 #include "ui/desk_top_support.h"
-#include "ui/get_hand.h"
-#include "ui/language.h"
-#include "ui/pictures.h"
-#include "ui/play_panel.h"
-#include "ui/qt_colours.h"
-#include "ui/score_grids.h"
+#include "ui/dialogs/get_hand.h"
+#include "ui/table/bid_review.h"
+#include "ui/table/board_panel.h"
+#include "ui/table/play_panel.h"
+#include "ui/table/score_grids.h"
 
 namespace karvane {
 namespace {

@@ -8,13 +8,13 @@
 
 #include "bidding/call_explanations.h"
 #include "recording_device.h"
-#include "ui/bid_review.h"
-#include "ui/call_meaning_text.h"
-#include "ui/call_note.h"
+#include "ui/common/call_meaning_text.h"
+#include "ui/common/language.h"
 #include "ui/desk_top_support.h"
-#include "ui/language.h"
-#include "ui/page_output.h"
-#include "ui/report_pages.h"
+#include "ui/results/page_output.h"
+#include "ui/results/report_pages.h"
+#include "ui/table/bid_review.h"
+#include "ui/table/call_note.h"
 
 namespace karvane {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/key_map.h"
+#include "ui/table/key_map.h"
 
 namespace karvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/report_pages.h"
+#include "ui/results/report_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "core/text_forms.h"
 #include "recording_device.h"
-#include "ui/page_output.h"
+#include "ui/results/page_output.h"
 #include "ui/test_app.h"
 
 namespace karvane {

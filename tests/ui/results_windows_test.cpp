@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "recording_device.h"
-#include "ui/results_form.h"
+#include "ui/results/results_form.h"
+#include "ui/results/total_results.h"
 #include "ui/test_app.h"
-#include "ui/total_results.h"
 
 namespace karvane {
 namespace {

@@ -13,10 +13,10 @@
 #include <fstream>
 #include <memory>
 
-#include "ui/about_box.h"
-#include "ui/help_form.h"
-#include "ui/language.h"
-#include "ui/splash_screen.h"
+#include "ui/common/language.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/help_form.h"
+#include "ui/dialogs/splash_screen.h"
 #include "ui/test_app.h"
 
 namespace karvane {

@@ -1,5 +1,5 @@
 // The preferences dialog against a real options file and the shared card pictures.
-#include "ui/setup_options.h"
+#include "ui/dialogs/setup_options.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,10 +15,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "ui/card_deck.h"
-#include "ui/card_widget.h"
-#include "ui/language.h"
-#include "ui/qt_colours.h"
+#include "ui/common/card_deck.h"
+#include "ui/common/language.h"
+#include "ui/common/qt_colours.h"
+#include "ui/table/card_widget.h"
 #include "ui/test_app.h"
 
 namespace karvane {

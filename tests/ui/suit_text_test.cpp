@@ -3,9 +3,9 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "ui/apply_colours.h"
-#include "ui/qt_colours.h"
-#include "ui/suit_text.h"
+#include "ui/common/apply_colours.h"
+#include "ui/common/qt_colours.h"
+#include "ui/common/suit_text.h"
 #include "ui/test_app.h"
 
 namespace karvane {

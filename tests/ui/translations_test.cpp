@@ -10,8 +10,8 @@
 #include <map>
 #include <set>
 
-#include "ui/language.h"
-#include "ui/table_texts.h"
+#include "ui/common/language.h"
+#include "ui/table/translated_table_texts.h"
 #include "ui/test_app.h"
 
 namespace karvane {

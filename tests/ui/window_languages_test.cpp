@@ -11,13 +11,13 @@
 #include <memory>
 
 #include "analysis/analysis_test_support.h"
-#include "ui/about_box.h"
-#include "ui/analysis_window.h"
-#include "ui/card_deck.h"
-#include "ui/help_form.h"
-#include "ui/language.h"
-#include "ui/setup_options.h"
-#include "ui/splash_screen.h"
+#include "ui/common/card_deck.h"
+#include "ui/common/language.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/help_form.h"
+#include "ui/dialogs/setup_options.h"
+#include "ui/dialogs/splash_screen.h"
+#include "ui/results/analysis_window.h"
 #include "ui/test_app.h"
 
 namespace karvane {
