@@ -38,8 +38,8 @@ struct SystemFigures {
   double Seconds = 0;
 };
 
-SystemFigures PlaySystem(int system, int maxBoards, int skill, const std::filesystem::path& folder,
-                         const ResourceSource& resources) {
+SystemFigures PlaySystem(int system, int maxBoards, int skill, bool expert,
+                         const std::filesystem::path& folder, const ResourceSource& resources) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   Options options(folder);
@@ -55,6 +55,7 @@ SystemFigures PlaySystem(int system, int maxBoards, int skill, const std::filesy
   setup.Resources = &resources;
   setup.Seed = 20261212u + static_cast<std::uint32_t>(system);
   CardTable table(setup, options, view);
+  if (expert) table.SettingsFile().SetComputerPlayMode(ComputerPlay::Expert);
   SystemFigures f;
   const auto start = std::chrono::steady_clock::now();
   table.FormShow(TableTexts{});
@@ -112,6 +113,7 @@ double Percent(const SystemFigures& f) {
 
 int main(int argc, char** argv) {
   int maxBoards = 351, skill = 4;
+  bool expert = false;
   std::vector<int> systems;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -119,14 +121,20 @@ int main(int argc, char** argv) {
       maxBoards = std::atoi(argv[++i]);
     } else if (arg == "--skill" && i + 1 < argc) {
       skill = std::atoi(argv[++i]);
+    } else if (arg == "--engine" && i + 1 < argc &&
+               (std::strcmp(argv[i + 1], "classic") == 0 ||
+                std::strcmp(argv[i + 1], "expert") == 0)) {
+      expert = std::strcmp(argv[++i], "expert") == 0;
     } else if (arg == "--system" && i + 1 < argc) {
       systems.push_back(std::atoi(argv[++i]));
     } else {
       std::printf(
-          "usage: karvane-soak [--boards N] [--skill K] [--system S]...\n"
+          "usage: karvane-soak [--boards N] [--skill K] [--engine classic|expert] [--system S]...\n"
           "Plays the tournament through the table for each bidding system (S: 0 Danish Plus,\n"
           "2 Norwegian, 3 Std American, 4 Swedish MS, 5 Acol Plus, 6 Std English), taking every\n"
-          "hint. Exit status 1 when any message, refused call or card, or logic error occurred.\n");
+          "hint. --engine expert: the computer's cards and the hints come from the expert player\n"
+          "(the opening leads stay the stored ones). Exit status 1 when any message, refused call\n"
+          "or card, or logic error occurred.\n");
       return 2;
     }
   }
@@ -140,7 +148,7 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("karvane-soak-" + std::to_string(::getpid()));
   SystemFigures all;
   for (int system : systems) {
-    const SystemFigures f = PlaySystem(system, maxBoards, skill, folder, resources);
+    const SystemFigures f = PlaySystem(system, maxBoards, skill, expert, folder, resources);
     std::printf(
         "%-18s %3d boards  %6.1f boards/s  %d logic errors  %d messages  %d refused  %5.1f%%\n",
         std::string(BiddingSystems[system].Caption).c_str(), f.Boards,
