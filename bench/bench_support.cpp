@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/text_forms.h"
-#include "generate/deal_generator.h"
 #include "simulation/portable_random.h"
+#include "tournament/deal_generator.h"
 
 namespace karvane::bench {
 
@@ -252,7 +252,7 @@ std::string ContractText(const BenchDeal& deal) {
 }
 
 void LoadBenchDeal(Game& game, const BenchDeal& deal, int boardNumber) {
-  game.DealText = generate::DealToText(deal.Holdings, North);
+  game.DealText = tournament::DealToText(deal.Holdings, North);
   game.LoadDeal();
   game.BoardNumber = boardNumber;
   game.Vulnerability = deal.Vulnerability;
@@ -301,7 +301,7 @@ DoubleDummyPosition PositionOf(const Game& game) {
   return position;
 }
 
-std::optional<DecisionCost> CostOf(const std::vector<generate::CardTricks>& solved,
+std::optional<DecisionCost> CostOf(const std::vector<tournament::CardTricks>& solved,
                                    CardWord chosen) {
   std::optional<DecisionCost> cost;
   int best = -1, worst = 14;

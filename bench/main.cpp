@@ -12,7 +12,7 @@
 #include "bench/bench_support.h"
 #include "boards/board_database.h"
 #include "core/resources.h"
-#include "generate/double_dummy.h"
+#include "tournament/double_dummy.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     }
     if (!options.DealsGiven || deals > available - options.Start) deals = available - options.Start;
   }
-  if (options.Quality) generate::InitDoubleDummy(1);
+  if (options.Quality) tournament::InitDoubleDummy(1);
 
   if (options.Analysis) {
     const int skill = options.Skills.front();

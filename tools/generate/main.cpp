@@ -19,15 +19,16 @@
 
 #include "bidding/engine/bid_system.h"
 #include "generate/bidding_report.h"
-#include "generate/data_check.h"
 #include "generate/data_report.h"
-#include "generate/double_dummy.h"
-#include "generate/tournament.h"
+#include "tournament/data_check.h"
+#include "tournament/double_dummy.h"
+#include "tournament/tournament.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace karvane::generate;
+using namespace karvane::tournament;
 using namespace karvane::bidding;
 
 // The seed of the shipped tournament.

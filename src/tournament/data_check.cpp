@@ -1,4 +1,4 @@
-#include "generate/data_check.h"
+#include "tournament/data_check.h"
 
 #include <charconv>
 
@@ -8,10 +8,10 @@
 #include "boards/ini_file.h"
 #include "core/hands.h"
 #include "core/text_forms.h"
-#include "generate/deal_generator.h"
 #include "scoring/contract_score.h"
+#include "tournament/deal_generator.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 using namespace karvane::bidding;
 
@@ -262,4 +262,4 @@ std::vector<std::string> CheckSequenceFile(const std::string& bytes,
   return problems;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

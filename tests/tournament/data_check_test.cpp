@@ -1,15 +1,15 @@
-#include "generate/data_check.h"
+#include "tournament/data_check.h"
 
 #include <gtest/gtest.h>
 
 #include "core/hands.h"
 #include "core/text_forms.h"
-#include "generate/board_writer.h"
-#include "generate/deal_generator.h"
-#include "generate/tournament.h"
 #include "scoring/contract_score.h"
+#include "tournament/board_writer.h"
+#include "tournament/deal_generator.h"
+#include "tournament/tournament.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 namespace {
 
 // A valid tournament: every board 20 tables in 3NT by North with nine tricks.
@@ -216,4 +216,4 @@ TEST(CheckSequenceFile, FindsEachKindOfFault) {
 }
 
 }  // namespace
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

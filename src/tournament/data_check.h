@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 // Boards per session of the tournament, sessions 1 to 12.
 inline constexpr std::array<int, 12> SessionSizes = {33, 30, 24, 30, 36, 30,
@@ -26,4 +26,4 @@ std::vector<std::string> CheckBoardDatabase(const std::string& bytes);
 std::vector<std::string> CheckSequenceFile(const std::string& bytes,
                                            const std::string& boardDatabase);
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

@@ -9,7 +9,7 @@
 #include "analysis/solver.h"
 #include "core/hands.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 using DoubleDummyTable = TrickTable;
 using CardTricks = CardValue;
@@ -40,4 +40,4 @@ std::vector<std::vector<CardTricks>> SolveOpeningLeadsBatch(
 std::vector<CardTricks> SolvePosition(const DealArray& remaining, TStrain strain, TSeat leader,
                                       const std::vector<CardWord>& trickCards);
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

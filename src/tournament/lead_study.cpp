@@ -1,4 +1,4 @@
-#include "generate/lead_study.h"
+#include "tournament/lead_study.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <mutex>
 #include <thread>
 
-#include "generate/double_dummy.h"
+#include "tournament/double_dummy.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 namespace {
 
@@ -153,4 +153,4 @@ std::vector<LeadStudy> StudyLeads(const std::vector<LeadProblem>& problems,
   return studies;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

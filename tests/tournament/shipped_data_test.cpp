@@ -9,10 +9,10 @@
 #include "boards/board_database.h"
 #include "core/hands.h"
 #include "core/text_forms.h"
-#include "generate/data_check.h"
-#include "generate/tournament.h"
+#include "tournament/data_check.h"
+#include "tournament/tournament.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 namespace {
 
 using namespace karvane::bidding;
@@ -144,4 +144,4 @@ TEST(Tournament, BoardsAreDrawnFromTheirOwnStreams) {
 }
 
 }  // namespace
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

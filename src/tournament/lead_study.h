@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "simulation/lead_dealer.h"
 #include "simulation/lead_blend.h"
+#include "simulation/lead_dealer.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 // Progress of a phase of the generator: Done of Total units (boards, problems, deals).
 struct PhaseProgress {
@@ -50,4 +50,4 @@ std::vector<LeadStudy> StudyLeads(const std::vector<LeadProblem>& problems,
 // The weight two sets of stored leads have in common, card by card (0..100).
 int LeadOverlap(const std::vector<WeightedLead>& a, const std::vector<WeightedLead>& b);
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

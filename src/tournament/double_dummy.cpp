@@ -1,6 +1,6 @@
-#include "generate/double_dummy.h"
+#include "tournament/double_dummy.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 void InitDoubleDummy(int threads) { SetSolverThreads(threads); }
 
@@ -32,4 +32,4 @@ std::vector<std::vector<CardTricks>> SolveOpeningLeadsBatch(
   return out;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

@@ -10,13 +10,13 @@
 
 #include "bidding/engine/bid_system.h"
 #include "core/hands.h"
-#include "generate/board_writer.h"
-#include "generate/double_dummy.h"
-#include "generate/field_results.h"
 #include "simulation/lead_dealer.h"
-#include "generate/lead_study.h"
+#include "tournament/board_writer.h"
+#include "tournament/double_dummy.h"
+#include "tournament/field_results.h"
+#include "tournament/lead_study.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 struct BoardPlan {
   int Section = 1;  // 1..12
@@ -87,4 +87,4 @@ TournamentFiles MakeTournament(std::uint64_t seed, int threads, const ProgressRe
 std::string SequenceFileText(const std::vector<std::string>& keys,
                              const std::vector<std::vector<std::string>>& sections);
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

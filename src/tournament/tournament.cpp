@@ -1,4 +1,4 @@
-#include "generate/tournament.h"
+#include "tournament/tournament.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,13 +10,13 @@
 #include "bidding/engine/auction_rules.h"
 #include "bidding/engine/bidding_engine.h"
 #include "core/text_forms.h"
-#include "generate/data_check.h"
-#include "generate/deal_generator.h"
-#include "simulation/lead_dealer.h"
-#include "simulation/lead_blend.h"
 #include "scoring/contract_score.h"
+#include "simulation/lead_blend.h"
+#include "simulation/lead_dealer.h"
+#include "tournament/data_check.h"
+#include "tournament/deal_generator.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 using namespace karvane::bidding;
 
@@ -348,4 +348,4 @@ TournamentFiles MakeTournament(std::uint64_t seed, int threads, const ProgressRe
   return files;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament
