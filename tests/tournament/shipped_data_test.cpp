@@ -27,7 +27,7 @@ std::string Read(const std::string& name) {
 TEST(ShippedData, PassesEveryCheck) {
   const std::string boards = Read("KarvaneINI.txt");
   ASSERT_FALSE(boards.empty());
-  EXPECT_EQ(CheckBoardDatabase(boards), std::vector<std::string>{});
+  EXPECT_EQ(CheckBoardDatabase(boards, BuiltInRules()), std::vector<std::string>{});
   for (BidSystem system : AllBidSystems) {
     const std::string name = std::string(SystemFor(system).ResourceName) + ".txt";
     const std::string sequences = Read(name);
