@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct LeadStudyOptions {
   int SettledOverlap = 75;  // percent of the weight
   int Threads = 2;
   LeadBlend Blend;
+  std::stop_token Stop;  // a stop request ends the study with SolveCancelled
 };
 
 struct LeadStudy {
