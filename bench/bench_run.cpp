@@ -114,8 +114,8 @@ DealResult PlayBenchDeal(Game& game, PlayEngine& engine, const BenchDeal& deal, 
       if (quality && LegalCardCount(game) > 1) {
         const auto solveStart = Clock::now();
         const DoubleDummyPosition position = PositionOf(game);
-        const auto solved = generate::SolvePosition(position.Remaining, game.Trump, position.Leader,
-                                                    position.TrickCards);
+        const auto solved = tournament::SolvePosition(position.Remaining, game.Trump,
+                                                      position.Leader, position.TrickCards);
         const auto cost = CostOf(solved, card);
         solveMs += MsBetween(solveStart, Clock::now());
         if (!cost) {

@@ -7,8 +7,8 @@
 #include "bidding/engine/auction_rules.h"
 #include "bidding/sequence_file.h"
 #include "core/text_forms.h"
-#include "generate/deal_generator.h"
 #include "simulation/portable_random.h"
+#include "tournament/deal_generator.h"
 
 namespace karvane::bench {
 
@@ -372,7 +372,7 @@ std::string ContractText(const BenchDeal& deal) {
 }
 
 void LoadBenchDeal(Game& game, const BenchDeal& deal, int boardNumber) {
-  game.DealText = generate::DealToText(deal.Holdings, North);
+  game.DealText = tournament::DealToText(deal.Holdings, North);
   game.LoadDeal();
   game.BoardNumber = boardNumber;
   game.Vulnerability = deal.Vulnerability;
@@ -421,7 +421,7 @@ DoubleDummyPosition PositionOf(const Game& game) {
   return position;
 }
 
-std::optional<DecisionCost> CostOf(const std::vector<generate::CardTricks>& solved,
+std::optional<DecisionCost> CostOf(const std::vector<tournament::CardTricks>& solved,
                                    CardWord chosen) {
   std::optional<DecisionCost> cost;
   int best = -1, worst = 14;

@@ -15,7 +15,7 @@
 #include "core/hands.h"
 #include "core/resources.h"
 #include "core/types.h"
-#include "generate/double_dummy.h"
+#include "tournament/double_dummy.h"
 
 namespace karvane::bench {
 
@@ -126,7 +126,7 @@ struct DecisionCost {
   int Lost() const { return Best - Chosen; }
 };
 // Nothing when the chosen card is not among the solved cards.
-std::optional<DecisionCost> CostOf(const std::vector<generate::CardTricks>& solved,
+std::optional<DecisionCost> CostOf(const std::vector<tournament::CardTricks>& solved,
                                    CardWord chosen);
 
 // FNV-1a over the cards played, so that runs can tell whether the engine played the same cards.

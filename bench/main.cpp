@@ -12,9 +12,9 @@
 #include "bench/bench_support.h"
 #include "boards/board_database.h"
 #include "core/resources.h"
-#include "generate/double_dummy.h"
 #include "simulation/expert_player.h"
 #include "simulation/play_view.h"
+#include "tournament/double_dummy.h"
 
 namespace {
 
@@ -267,7 +267,7 @@ int main(int argc, char** argv) {
     }
     if (!options.DealsGiven || deals > available - options.Start) deals = available - options.Start;
   }
-  if (options.Quality || !options.Engines.empty()) generate::InitDoubleDummy(1);
+  if (options.Quality || !options.Engines.empty()) tournament::InitDoubleDummy(1);
   if (!options.Engines.empty()) return RunEngines(options, boardDeals, deals);
 
   if (options.Analysis) {

@@ -10,8 +10,8 @@
 
 #include "bidding/engine/auction_rules.h"
 #include "core/text_forms.h"
-#include "generate/deal_generator.h"
-#include "generate/double_dummy.h"
+#include "tournament/deal_generator.h"
+#include "tournament/double_dummy.h"
 
 namespace karvane::bench {
 namespace {
@@ -389,7 +389,7 @@ TEST_F(BenchPosition, DoubleDummyPositionHoldsTheTrickInProgress) {
 TEST(BenchQuality, CostOfADecision) {
   const CardWord a = MakeCard(14, Spades), b = MakeCard(2, Spades), c = MakeCard(5, Hearts);
   const struct {
-    std::vector<generate::CardTricks> solved;
+    std::vector<tournament::CardTricks> solved;
     CardWord chosen;
     bool listed;
     int lost;
@@ -482,7 +482,7 @@ TEST(BenchPlay, OneEngineForSeveralDealsPlaysAsFreshEngines) {
 // tricks at the start, less what declarer's side lost, plus what the defenders lost. A trick in
 // progress passed wrongly to the solver breaks this.
 TEST(BenchPlay, TricksLostAccountForTheResult) {
-  generate::InitDoubleDummy(1);
+  tournament::InitDoubleDummy(1);
   for (std::uint64_t i = 0; i < 3; ++i) {
     const BenchDeal deal = RandomBenchDeal(StandardSeed, i);
     Game game;
@@ -491,7 +491,7 @@ TEST(BenchPlay, TricksLostAccountForTheResult) {
     const DealResult result = PlayBenchDeal(game, engine, deal, 1, 4, true, log);
     ASSERT_EQ(result.Failure, "") << deal.Label;
     const int start =
-        generate::SolveDoubleDummyTable(deal.Holdings).Tricks[deal.Trump][deal.Declarer];
+        tournament::SolveDoubleDummyTable(deal.Holdings).Tricks[deal.Trump][deal.Declarer];
     EXPECT_EQ(result.DeclarerTricks, start - result.LostByDeclarer + result.LostByDefenders)
         << deal.Label;
     EXPECT_GT(result.Choices, 0);
