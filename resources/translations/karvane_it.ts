@@ -793,6 +793,11 @@
         <extracomment>Shown when a bidding system that is not available is chosen; keep the system&apos;s name</extracomment>
         <translation>Si usa Danish Plus</translation>
     </message>
+    <message>
+        <source>This board&apos;s result is not saved yet. It is kept, and saved with the next board or when Karvane closes.</source>
+        <extracomment>A full or read-only disk at the end of a board; the reasons follow in English</extracomment>
+        <translation>Il risultato di questa smazzata non è ancora salvato. Viene conservato e salvato con la smazzata successiva o alla chiusura di Karvane.</translation>
+    </message>
 </context>
 <context>
     <name>karvane::BidBox</name>
@@ -837,34 +842,6 @@
     </message>
 </context>
 <context>
-    <name>karvane::BoardRecorder</name>
-    <message>
-        <source>The board was not added to the hand history.</source>
-        <translation>La smazzata non è stata aggiunta allo storico delle mani.</translation>
-    </message>
-    <message>
-        <source>Par ...</source>
-        <comment>while the analysis runs</comment>
-        <translation>Par ...</translation>
-    </message>
-    <message>
-        <source>Board %1</source>
-        <translation>Smazzata %1</translation>
-    </message>
-    <message>
-        <source>Save Hand as PBN</source>
-        <translation>Salva la mano come PBN</translation>
-    </message>
-    <message>
-        <source>PBN files (*.pbn)</source>
-        <translation>File PBN (*.pbn)</translation>
-    </message>
-    <message>
-        <source>The hand could not be saved.</source>
-        <translation>Non è stato possibile salvare la mano.</translation>
-    </message>
-</context>
-<context>
     <name>karvane::DuplicateBoard</name>
     <message>
         <source>Board</source>
@@ -884,6 +861,25 @@
     <message>
         <source>E-W tricks</source>
         <translation>Prese E-O</translation>
+    </message>
+</context>
+<context>
+    <name>karvane::ScoredBoardActions</name>
+    <message>
+        <source>Board %1</source>
+        <translation>Smazzata %1</translation>
+    </message>
+    <message>
+        <source>Save Hand as PBN</source>
+        <translation>Salva la mano come PBN</translation>
+    </message>
+    <message>
+        <source>PBN files (*.pbn)</source>
+        <translation>File PBN (*.pbn)</translation>
+    </message>
+    <message>
+        <source>The hand could not be saved.</source>
+        <translation>Non è stato possibile salvare la mano.</translation>
     </message>
 </context>
 <context>
@@ -1057,6 +1053,11 @@
     <message>
         <source>No play: the result was given without playing the cards.</source>
         <translation>Nessun gioco: il risultato è stato assegnato senza giocare le carte.</translation>
+    </message>
+    <message>
+        <source>Par ...</source>
+        <comment>while the analysis runs</comment>
+        <translation>Par ...</translation>
     </message>
 </context>
 <context>

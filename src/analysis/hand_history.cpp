@@ -35,6 +35,10 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int Get() const { return fd_; }
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
 
  private:
   int fd_;
@@ -93,6 +97,57 @@ std::string Failure(const fs::path& file, const char* step) {
   return "Could not write \"" + file.string() + "\": " + step + ": " + std::strerror(errno);
 }
 
+// Opens the history and locks it. A history replaced by CompleteGame while this waited for the
+// lock is a new file: the lock is taken again on that one.
+bool OpenLocked(const fs::path& file, int flags, FileDescriptor& fd, std::string& problem) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fd.Reset(::open(file.c_str(), flags | O_CLOEXEC, 0644));
+    if (fd.Get() < 0) {
+      problem = Failure(file, "cannot open the file");
+      return false;
+    }
+    if (::flock(fd.Get(), LOCK_EX) != 0) {
+      problem = Failure(file, "cannot lock the file");
+      return false;
+    }
+    struct stat opened {
+    }, named{};
+    if (::fstat(fd.Get(), &opened) != 0) {
+      problem = Failure(file, "cannot read its size");
+      return false;
+    }
+    if (::stat(file.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+        named.st_dev == opened.st_dev)
+      return true;
+  }
+  errno = EAGAIN;
+  problem = Failure(file, "the file keeps being replaced");
+  return false;
+}
+
+// Whether a game may begin at pos: at the start of the text or after an empty line.
+bool GameStartsAt(std::string_view text, std::size_t pos) {
+  if (pos == 0) return true;
+  if (pos < 2 || text[pos - 1] != '\n') return false;
+  return text[pos - 2] == '\n' || (pos >= 3 && text[pos - 2] == '\r' && text[pos - 3] == '\n');
+}
+
+// Where the last copy of the game text starts in the file's text, npos when it is not there.
+std::size_t LastGameAt(std::string_view text, std::string_view game) {
+  std::size_t pos = text.rfind(game);
+  while (pos != std::string_view::npos && !GameStartsAt(text, pos))
+    pos = pos == 0 ? std::string_view::npos : text.rfind(game, pos - 1);
+  return pos;
+}
+
+std::string ReadAll(const fs::path& file, int fd, std::string& bytes) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return Failure(file, "cannot read its size");
+  bytes.assign(static_cast<std::size_t>(info.st_size), '\0');
+  if (!ReadAt(fd, 0, bytes)) return Failure(file, "cannot read it");
+  return {};
+}
+
 }  // namespace
 
 fs::path HistoryPath(const fs::path& dataFolder, std::string_view playerName) {
@@ -105,9 +160,8 @@ std::string AppendGame(const fs::path& file, const FinishedBoard& board) {
   std::lock_guard guard(AppendLock());
   std::error_code ec;
   const bool existed = fs::exists(file, ec);
-  FileDescriptor fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-  if (fd.Get() < 0) return Failure(file, "cannot open the file");
-  if (::flock(fd.Get(), LOCK_EX) != 0) return Failure(file, "cannot lock the file");
+  FileDescriptor fd(-1);
+  if (std::string problem; !OpenLocked(file, O_RDWR | O_CREAT, fd, problem)) return problem;
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0) return Failure(file, "cannot read its size");
   off_t end = 0;
@@ -117,8 +171,15 @@ std::string AppendGame(const fs::path& file, const FinishedBoard& board) {
     return Failure(file, "cannot remove a game cut short");
   std::string text = end == 0 ? std::string(PbnFileHeader) : std::string();
   text += PbnGameText(board);
-  if (!WriteAt(fd.Get(), end, text)) return Failure(file, "write failed");
-  if (::fsync(fd.Get()) != 0) return Failure(file, "flush failed");
+  const auto undo = [&](const char* step) {
+    // What was written of the game goes again, so the file ends with its last whole game.
+    const std::string problem = Failure(file, step);
+    if (::ftruncate(fd.Get(), end) == 0) ::fsync(fd.Get());
+    if (!existed && end == 0) ::unlink(file.c_str());
+    return problem;
+  };
+  if (!WriteAt(fd.Get(), end, text)) return undo("write failed");
+  if (::fsync(fd.Get()) != 0) return undo("flush failed");
   if (!existed) {
     // The new file's name must reach the disk too.
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -126,6 +187,39 @@ std::string AppendGame(const fs::path& file, const FinishedBoard& board) {
     if (dir.Get() >= 0) ::fsync(dir.Get());
   }
   return {};
+}
+
+std::string CompleteGame(const fs::path& file, const FinishedBoard& written,
+                         const FinishedBoard& completed) {
+  std::lock_guard guard(AppendLock());
+  FileDescriptor fd(-1);
+  if (std::string problem; !OpenLocked(file, O_RDWR, fd, problem)) return problem;
+  std::string bytes;
+  if (std::string problem = ReadAll(file, fd.Get(), bytes); !problem.empty()) return problem;
+  const std::string old = PbnGameText(written);
+  const std::size_t at = LastGameAt(bytes, old);
+  if (at == std::string::npos) return {};
+  bytes.replace(at, old.size(), PbnGameText(completed));
+  // Replaced as one step while the old file stays locked; an append waiting for that lock then
+  // finds a new file under the name and locks that one.
+  return WriteFileAtomically(file, bytes);
+}
+
+std::vector<FinishedBoard> GamesWithoutPar(const fs::path& file) {
+  std::vector<FinishedBoard> games;
+  std::string bytes;
+  {
+    std::lock_guard guard(AppendLock());
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0 || !ReadAll(file, fd.Get(), bytes).empty()) return games;
+  }
+  for (PbnGame& game : ReadPbn(bytes, true).Games) {
+    // Only what this program wrote is completed: the game must read back to its own text.
+    if (game.Board.Par || !game.Problems.empty()) continue;
+    if (LastGameAt(bytes, PbnGameText(game.Board)) == std::string::npos) continue;
+    games.push_back(std::move(game.Board));
+  }
+  return games;
 }
 
 HistoryContents ReadHistory(const fs::path& file) {

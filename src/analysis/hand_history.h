@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/pbn.h"
 
@@ -20,8 +21,18 @@ std::filesystem::path HistoryPath(const std::filesystem::path& dataFolder,
                                   std::string_view playerName);
 
 // Appends the board as one game, creating the file with the PBN header when it does not exist.
-// Returns "" on success, else a message naming the file and the reason.
+// Returns "" on success, else a message naming the file and the reason; a failed append leaves
+// the file as it was (a game cut short by a crash before it removed).
 std::string AppendGame(const std::filesystem::path& file, const FinishedBoard& board);
+
+// Replaces the last game of the file written as `written` by `completed` (the same board with its
+// par), the file replaced as one step: a crash or a full disk leaves the old game or the new one,
+// never neither. Returns "" on success and when the game is not in the file, else a message.
+std::string CompleteGame(const std::filesystem::path& file, const FinishedBoard& written,
+                         const FinishedBoard& completed);
+
+// The games of the file that this program wrote without par (their analysis never came).
+std::vector<FinishedBoard> GamesWithoutPar(const std::filesystem::path& file);
 
 struct HistoryContents {
   PbnContents Pbn;    // the complete games; IncompleteTail when a game was cut short

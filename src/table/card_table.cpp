@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "analysis/hand_history.h"
 #include "core/text_forms.h"
 #include "scoring/matchpoints.h"
 #include "table/hand_display.h"
@@ -42,6 +43,7 @@ CardTable::CardTable(TableSetup setup, Options& options, TableView& view)
   };
   ApplyWorkingCopies(options_.Record, game_);
   game_.Language = static_cast<std::uint8_t>(std::min<int>(options_.Record.LanguageIndex, 7));
+  recorder_ = std::make_unique<BoardRecorder>(setup_.Analyse);
 }
 
 CardTable::~CardTable() = default;
@@ -93,6 +95,8 @@ void CardTable::FormShow(const TableTexts& texts) {
   if (const std::string problem = scores_.OpenScoreFile(options_.Record.PlayerName());
       !problem.empty())
     Message(problem);
+  // Games whose analysis never came (the program was stopped first) get it now.
+  recorder_->CompleteHistory(HistoryPath(setup_.Env.DataFolder, options_.Record.PlayerName()));
   CloseBidReviewClick();
   HideAllStepPanels();
   screen_.Step = StepPanel::EndofScoring;
@@ -236,6 +240,7 @@ void CardTable::SetupOptions1Click() {
     if (const std::string problem = scores_.OpenScoreFile(options_.Record.PlayerName());
         !problem.empty())
       Message(problem);
+    recorder_->CompleteHistory(HistoryPath(setup_.Env.DataFolder, options_.Record.PlayerName()));
     options_.Record.EventIndex = 0;
     options_.Record.SessionIndex = 0;
     game_.BoardNumber = 0;
@@ -250,7 +255,10 @@ void CardTable::FormDestroy() {
     if (const std::string problem = options_.SaveOptions(); !problem.empty()) Message(problem);
   }
   RemoveScratchFiles(setup_.Env.DataFolder);
-  if (const std::string problem = scores_.CloseScoreFile(); !problem.empty()) Message(problem);
+  std::string problem = scores_.CloseScoreFile();
+  if (const std::string history = recorder_->Flush(); !history.empty())
+    problem += (problem.empty() ? "" : "\n") + history;
+  if (!problem.empty()) Message(problem);
 }
 
 // ---- Hand cycle --------------------------------------------------------------------------------
@@ -341,6 +349,7 @@ void CardTable::StartNewHand() {
   if (game_.BoardNumber == 0 || game_.BoardSequences.empty()) return;
   HideAllStepPanels();
   screen_.ScorePadVisible = false;
+  screen_.PadAnalysis = {};
   screen_.PlayPanelVisible = false;
   screen_.Results.Visible = false;
   screen_.ReviewBiddingEnabled = false;
@@ -424,14 +433,24 @@ void CardTable::EndOfHand() {
 
   scored_ = ScoreBoard(game_, boardLines_, options_.Record.ScoringScale, '.', Sink());
   const int event = options_.Record.EventIndex, session = options_.Record.SessionIndex;
-  if (const std::string problem =
-          scores_.SaveScr(event, session, game_.BoardNumber, scored_.Result, scored_.Matchpoints,
-                          scored_.MatchpointsText, options_.Record.LastSavedBoard);
-      !problem.empty())
-    Message(problem);
+  // The score line stays in the list when the file cannot take it, and goes with the next write.
+  const std::string scoreProblem =
+      scores_.SaveScr(event, session, game_.BoardNumber, scored_.Result, scored_.Matchpoints,
+                      scored_.MatchpointsText, options_.Record.LastSavedBoard);
+  const std::string historyProblem = RecordBoard();
   // The place in the tournament is kept as soon as a board is scored.
-  if (options_.FileExists()) {
-    if (const std::string problem = options_.SaveOptions(); !problem.empty()) Message(problem);
+  std::string optionsProblem;
+  if (options_.FileExists()) optionsProblem = options_.SaveOptions();
+  // A full or read-only disk fails all three at once: one message says what it means.
+  if (!scoreProblem.empty() || !historyProblem.empty()) {
+    std::string details;
+    for (const std::string* problem : std::initializer_list<const std::string*>{
+             &scoreProblem, &historyProblem, &optionsProblem}) {
+      if (!problem->empty()) details += "\n" + *problem;
+    }
+    Message(texts_[TableText::ResultNotSaved] + "\n" + details);
+  } else if (!optionsProblem.empty()) {
+    Message(optionsProblem);
   }
   HandActions(true);
   SetupGrids();
@@ -440,6 +459,46 @@ void CardTable::EndOfHand() {
   screen_.Focus = FocusTarget::EOSNewHand;
   ViewScope scope(*this);
   view_.BoardScored();
+}
+
+std::string CardTable::RecordBoard() {
+  FinishedBoard board = FinishedBoardOf(
+      game_, BoardKey(options_.Record.EventIndex, options_.Record.SessionIndex, game_.BoardNumber));
+  board.Event = SessionString();
+  board.Date = PbnDate(std::chrono::system_clock::now());
+  const std::string player = options_.Record.PlayerName();
+  board.Players = TablePlayers(player);
+  board.Score = scored_.Result.Score;
+  board.Matchpoints = scored_.Matchpoints;
+  board.MatchpointPercentage =
+      MatchpointPercentage(options_.Record.ScoringScale, 1, scored_.Matchpoints);
+  return recorder_->RecordBoard(std::move(board), HistoryPath(setup_.Env.DataFolder, player));
+}
+
+std::optional<BoardRecorder::Record> CardTable::ScoredRecord() const {
+  std::optional<BoardRecorder::Record> record = recorder_->Latest();
+  if (!record || game_.GamePhase != PhaseScored || record->Board.DealText != game_.DealText ||
+      record->Board.BoardKey !=
+          BoardKey(options_.Record.EventIndex, options_.Record.SessionIndex, game_.BoardNumber))
+    return std::nullopt;
+  return record;
+}
+
+void CardTable::AnalysisArrived() {
+  if (screen_.ScorePadVisible) ShowPadAnalysis();
+}
+
+void CardTable::ShowPadAnalysis() {
+  ScorePadAnalysis& shown = screen_.PadAnalysis;
+  shown = {};
+  const std::optional<BoardRecorder::Record> record = ScoredRecord();
+  if (!record) return;
+  if (record->Analysis) {
+    shown.Par = record->Analysis->Par;
+    shown.ContractTricks = record->Analysis->ContractTricks;
+  } else {
+    shown.Waiting = !record->Done;
+  }
 }
 
 // ---- Score pad and field results --------------------------------------------------------------
@@ -484,6 +543,7 @@ void CardTable::ShowTheScore() {
       MatchpointPercentage(options_.Record.ScoringScale, totals.Boards, totals.Matchpoints));
   pad[6] = {indent + texts_[TableText::SessionPercent], percent};
   screen_.ScorePadVisible = true;
+  ShowPadAnalysis();
   screen_.Step = StepPanel::EndofScoring;
 }
 

@@ -45,6 +45,7 @@ enum class TableText : std::uint8_t {
   SessionD,
   DanishPlusBeingUsed,
   GuideMissing,
+  ResultNotSaved,
   Count
 };
 
@@ -87,6 +88,8 @@ inline constexpr std::array<std::string_view, TableTextCount> EnglishTableTexts 
     "D",
     "Danish Plus being used",
     "The Karvane .HLP system is not availalbe.",
+    "This board's result is not saved yet. It is kept, and saved with the next board or when "
+    "Karvane closes.",
 };
 
 // UTF-8 texts by id; a new table holds the English ones.

@@ -70,6 +70,7 @@ class TableTest : public testing::Test {
     setup.Env.ProgramFolder = folder_;
     setup.Resources = &resources_;
     setup.Seed = 7;
+    setup.Analyse = analyse_;
     table_ = std::make_unique<CardTable>(setup, *options_, view_);
     table_->FormShow(TableTexts{});
     return *table_;
@@ -91,6 +92,8 @@ class TableTest : public testing::Test {
   FolderResources resources_{std::filesystem::path(KARVANE_FIXTURES) / "table"};
   std::unique_ptr<Options> options_;
   RecordingView view_;
+  // How the table analyses its scored boards; the double-dummy analysis when empty.
+  AnalysisRunner::AnalyseFunction analyse_;
   std::unique_ptr<CardTable> table_;
 };
 

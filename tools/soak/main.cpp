@@ -1,8 +1,10 @@
 // karvane-soak: plays the whole tournament through the table object, as a user who always takes
 // the hint would: South's calls from "Make Bid", North's and South's cards from "Hint" and
-// "Play Hint", every board scored into a scratch score file. Prints the speed, every message,
-// refused call or card and logic error (there should be none), and what the computer-South scores
-// against the field, per bidding system and overall.
+// "Play Hint", every board scored and recorded as at the table: the score file, and the hand
+// history with each board's analysis (every board waits for it). Prints the speed, every message,
+// refused call or card and logic error (there should be none), a hand history that does not hold
+// every board with its par, and what the computer-South scores against the field, per bidding
+// system and overall. With --data the files stay in one folder per system for a later look.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "analysis/hand_history.h"
 #include "table/card_table.h"
 
 namespace {
@@ -34,9 +37,35 @@ struct SystemFigures {
   int LogicErrors = 0;
   int Messages = 0;
   int Refused = 0;
+  // Boards missing from the hand history, or there without par.
+  int Unrecorded = 0;
   double Matchpoints = 0;  // scale "1, 1/2, 0"
   double Seconds = 0;
 };
+
+// Every board played is in the history, whole and with its par, in the order played.
+int UnrecordedBoards(const std::filesystem::path& history, const std::vector<std::string>& keys) {
+  const HistoryContents contents = ReadHistory(history);
+  if (!contents.Error.empty()) {
+    std::printf("  %s\n", contents.Error.c_str());
+    return static_cast<int>(keys.size());
+  }
+  if (contents.Pbn.IncompleteTail) std::printf("  %s: a game cut short\n", history.c_str());
+  int missing = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const PbnGame* game = i < contents.Pbn.Games.size() ? &contents.Pbn.Games[i] : nullptr;
+    if (!game || game->Board.BoardKey != keys[i] || !game->Board.Par || !game->Problems.empty()) {
+      std::printf("  board %s: not in the hand history with its par\n", keys[i].c_str());
+      ++missing;
+    }
+  }
+  if (contents.Pbn.Games.size() > keys.size()) {
+    std::printf("  %s: %zu games for %zu boards\n", history.c_str(), contents.Pbn.Games.size(),
+                keys.size());
+    missing += static_cast<int>(contents.Pbn.Games.size() - keys.size());
+  }
+  return missing;
+}
 
 SystemFigures PlaySystem(int system, int maxBoards, int skill, const std::filesystem::path& folder,
                          const ResourceSource& resources) {
@@ -56,6 +85,7 @@ SystemFigures PlaySystem(int system, int maxBoards, int skill, const std::filesy
   setup.Seed = 20261212u + static_cast<std::uint32_t>(system);
   CardTable table(setup, options, view);
   SystemFigures f;
+  std::vector<std::string> keys;
   const auto start = std::chrono::steady_clock::now();
   table.FormShow(TableTexts{});
   const auto report = [&](const char* what) {
@@ -91,6 +121,12 @@ SystemFigures PlaySystem(int system, int maxBoards, int skill, const std::filesy
       }
       ++f.Boards;
       f.Matchpoints += table.ScoredResult().Matchpoints;
+      keys.push_back(BoardKey(table.EventIndex(), table.SessionIndex(), table.BoardNumber()));
+      // As a user reading the score pad would: the board's analysis is in before the next.
+      if (!table.Recorder().WaitForAnalyses(std::chrono::minutes(2))) {
+        std::printf("  board %s: no analysis after two minutes\n", keys.back().c_str());
+        ++f.LogicErrors;
+      }
     } catch (const std::logic_error& e) {
       std::printf("  board %d: %s\n", table.BoardNumber(), e.what());
       ++f.LogicErrors;
@@ -99,9 +135,18 @@ SystemFigures PlaySystem(int system, int maxBoards, int skill, const std::filesy
   }
   table.FormDestroy();
   report("exit");
+  f.Unrecorded = UnrecordedBoards(HistoryPath(folder, "Soak"), keys);
   f.Refused = view.Refused + view.Warnings;
   f.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return f;
+}
+
+// "Std American" gives "Std-American".
+std::string FolderName(std::string name) {
+  for (char& c : name) {
+    if (c == ' ' || c == '/') c = '-';
+  }
+  return name;
 }
 
 double Percent(const SystemFigures& f) {
@@ -113,6 +158,7 @@ double Percent(const SystemFigures& f) {
 int main(int argc, char** argv) {
   int maxBoards = 351, skill = 4;
   std::vector<int> systems;
+  std::filesystem::path data;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--boards" && i + 1 < argc) {
@@ -121,12 +167,17 @@ int main(int argc, char** argv) {
       skill = std::atoi(argv[++i]);
     } else if (arg == "--system" && i + 1 < argc) {
       systems.push_back(std::atoi(argv[++i]));
+    } else if (arg == "--data" && i + 1 < argc) {
+      data = argv[++i];
     } else {
       std::printf(
-          "usage: karvane-soak [--boards N] [--skill K] [--system S]...\n"
+          "usage: karvane-soak [--boards N] [--skill K] [--system S]... [--data DIR]\n"
           "Plays the tournament through the table for each bidding system (S: 0 Danish Plus,\n"
           "2 Norwegian, 3 Std American, 4 Swedish MS, 5 Acol Plus, 6 Std English), taking every\n"
-          "hint. Exit status 1 when any message, refused call or card, or logic error occurred.\n");
+          "hint. Exit status 1 when any message, refused call or card, logic error or board\n"
+          "missing from the hand history occurred. --data DIR keeps the score file and the hand\n"
+          "history of each system in a folder of DIR named after it (emptied first); without it\n"
+          "they go to a scratch folder that is removed at the end.\n");
       return 2;
     }
   }
@@ -136,27 +187,37 @@ int main(int argc, char** argv) {
     }
   }
   const EmbeddedResources resources;
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("karvane-soak-" + std::to_string(::getpid()));
+  const bool keep = !data.empty();
+  const auto root = keep ? data
+                         : std::filesystem::temp_directory_path() /
+                               ("karvane-soak-" + std::to_string(::getpid()));
   SystemFigures all;
-  for (int system : systems) {
-    const SystemFigures f = PlaySystem(system, maxBoards, skill, folder, resources);
+  const auto print = [](const std::string& name, const SystemFigures& f) {
     std::printf(
-        "%-18s %3d boards  %6.1f boards/s  %d logic errors  %d messages  %d refused  %5.1f%%\n",
-        std::string(BiddingSystems[system].Caption).c_str(), f.Boards,
-        f.Seconds > 0 ? f.Boards / f.Seconds : 0.0, f.LogicErrors, f.Messages, f.Refused,
-        Percent(f));
+        "%-18s %3d boards  %6.1f boards/s  %d logic errors  %d messages  %d refused  "
+        "%d unrecorded  %5.1f%%\n",
+        name.c_str(), f.Boards, f.Seconds > 0 ? f.Boards / f.Seconds : 0.0, f.LogicErrors,
+        f.Messages, f.Refused, f.Unrecorded, Percent(f));
+  };
+  for (int system : systems) {
+    std::string name(BiddingSystems[system].Caption);
+    std::erase(name, '&');
+    const SystemFigures f =
+        PlaySystem(system, maxBoards, skill, root / FolderName(name), resources);
+    print(name, f);
     all.Boards += f.Boards;
     all.LogicErrors += f.LogicErrors;
     all.Messages += f.Messages;
     all.Refused += f.Refused;
+    all.Unrecorded += f.Unrecorded;
     all.Matchpoints += f.Matchpoints;
     all.Seconds += f.Seconds;
   }
-  std::printf(
-      "%-18s %3d boards  %6.1f boards/s  %d logic errors  %d messages  %d refused  %5.1f%%\n",
-      "all", all.Boards, all.Seconds > 0 ? all.Boards / all.Seconds : 0.0, all.LogicErrors,
-      all.Messages, all.Refused, Percent(all));
-  std::filesystem::remove_all(folder);
-  return all.LogicErrors + all.Messages + all.Refused == 0 ? 0 : 1;
+  print("all", all);
+  if (keep) {
+    std::printf("score files and hand histories kept in %s\n", root.c_str());
+  } else {
+    std::filesystem::remove_all(root);
+  }
+  return all.LogicErrors + all.Messages + all.Refused + all.Unrecorded == 0 ? 0 : 1;
 }
