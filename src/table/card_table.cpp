@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "analysis/hand_history.h"
 #include "core/text_forms.h"
@@ -31,6 +32,7 @@ CardTable::CardTable(TableSetup setup, Options& options, TableView& view)
     : setup_(std::move(setup)),
       options_(options),
       view_(view),
+      settings_(setup_.Env.DataFolder),
       engine_(game_),
       scores_(setup_.Env.DataFolder, [this](const std::string& m) { Message(m); }) {
   random_.seed(setup_.Seed ? *setup_.Seed
@@ -44,6 +46,15 @@ CardTable::CardTable(TableSetup setup, Options& options, TableView& view)
   ApplyWorkingCopies(options_.Record, game_);
   game_.Language = static_cast<std::uint8_t>(std::min<int>(options_.Record.LanguageIndex, 7));
   recorder_ = std::make_unique<BoardRecorder>(setup_.Analyse);
+  // Read before the window is built, as the card look depends on it; the view cannot show a
+  // message yet.
+  settingsProblem_ = settings_.Load();
+}
+
+bool CardTable::SaveSettings() {
+  const std::string problem = settings_.Save();
+  if (!problem.empty()) Message(problem);
+  return problem.empty();
 }
 
 CardTable::~CardTable() = default;
@@ -61,6 +72,11 @@ void CardTable::BadKey() {
   ZipBids();
   ViewScope scope(*this);
   view_.BeepInfo();
+}
+
+void CardTable::Refuse(TableRefusal reason) {
+  BadKey();
+  screen_.Refusal = reason;
 }
 
 void CardTable::ZipBids() {
@@ -97,6 +113,7 @@ void CardTable::FormShow(const TableTexts& texts) {
     Message(problem);
   // Games whose analysis never came (the program was stopped first) get it now.
   recorder_->CompleteHistory(HistoryPath(setup_.Env.DataFolder, options_.Record.PlayerName()));
+  if (!settingsProblem_.empty()) Message(std::exchange(settingsProblem_, {}));
   CloseBidReviewClick();
   HideAllStepPanels();
   screen_.Step = StepPanel::EndofScoring;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "bidding/sequence_file.h"
 #include "boards/board_database.h"
 #include "boards/options.h"
+#include "boards/settings_file.h"
 #include "core/environment.h"
 #include "core/game.h"
 #include "core/resources.h"
@@ -26,6 +28,7 @@
 #include "scoring/board_scoring.h"
 #include "scoring/score_file.h"
 #include "table/board_recorder.h"
+#include "table/table_refusal.h"
 #include "table/table_text_ids.h"
 
 namespace karvane {
@@ -146,6 +149,9 @@ struct TableScreen {
   std::array<std::array<std::string, 2>, 7> ScorePad;
   ScorePadAnalysis PadAnalysis;
   ResultGridModel Results;
+
+  // Why the last operation refused a call or card; None once an operation goes through.
+  TableRefusal Refusal = TableRefusal::None;
 };
 
 struct HandChoice {
@@ -180,6 +186,15 @@ class TableView {
   virtual void BoardScored() {}
   // The engine found its play state impossible; the program cannot go on.
   virtual void Fatal(const std::string& text) { ShowMessage(text); }
+  // Work that may take a while (a card or lead found by simulation). A window runs it away from
+  // its own thread and returns when it is over, painting meanwhile with input held and the wait
+  // cursor showing. When the program must stop (Exit), the work is asked to stop through its
+  // token and RunJob returns false: the table then drops the operation that asked. Without a
+  // window the work runs here. An exception of the work reaches the caller.
+  virtual bool RunJob(const std::function<void(std::stop_token)>& work) {
+    work(std::stop_token{});
+    return true;
+  }
 };
 
 // How the table starts: where it finds its data and how it waits.
@@ -209,6 +224,11 @@ class CardTable {
   Game& GameState() { return game_; }
   PlayEngine& Engine() { return engine_; }
   Options& OptionsFile() { return options_; }
+  // The preferences beyond the options record, read from the data folder when the table is made.
+  Settings& SettingsFile() { return settings_; }
+  const Settings& SettingsFile() const { return settings_; }
+  // Writes them; a failure is shown as a message. Returns whether the file was written.
+  bool SaveSettings();
   // Where the table keeps its files (Env.DataFolder) and whether test mode is on.
   const Environment& Env() const { return setup_.Env; }
   ScoreFile& Scores() { return scores_; }
@@ -317,7 +337,10 @@ class CardTable {
   };
   class Operation {
    public:
-    explicit Operation(CardTable& table) : table_(table) { ++table_.operationDepth_; }
+    // A user action starting afresh clears the reason of an earlier refusal.
+    explicit Operation(CardTable& table) : table_(table) {
+      if (table_.operationDepth_++ == 0) table_.screen_.Refusal = TableRefusal::None;
+    }
     ~Operation() {
       if (--table_.operationDepth_ == 0) table_.RunPending();
     }
@@ -333,6 +356,8 @@ class CardTable {
   void Message(const std::string& text);
   MessageSink Sink();
   void BadKey();
+  // BadKey, with the reason the window shows.
+  void Refuse(TableRefusal reason);
   void ZipBids();
   void PrintTopLine();
   void GetNewPlayer();
@@ -379,6 +404,9 @@ class CardTable {
   TableSetup setup_;
   Options& options_;
   TableView& view_;
+  Settings settings_;
+  // Why the settings file could not be read, shown once the window is up.
+  std::string settingsProblem_;
   Game game_;
   PlayEngine engine_;
   BoardDatabase boards_;

@@ -170,6 +170,32 @@ TEST_F(TableTest, ButtonCallsAreCheckedAgainstTheStoredAuctions) {
   EXPECT_TRUE(G().Hands[North].Human);
 }
 
+// A refused call says why on the screen as well as beeping, whether it came from the bid box or
+// the keys; the next operation that goes through takes the line away, and a refusal of something
+// that is no call at all gives no reason.
+TEST_F(TableTest, ARefusedCallSaysWhyUntilTheNextAction) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  EXPECT_EQ(Screen().Refusal, TableRefusal::None);
+  table.BidButClick("H2");
+  EXPECT_EQ(Screen().Refusal, TableRefusal::CallNotStored);
+  EXPECT_EQ(view_.InfoBeeps, 1);
+  table.ButHelpBidClick();  // the hint goes through: the line goes
+  EXPECT_EQ(Screen().Refusal, TableRefusal::None);
+  table.FormKeyDown('3');
+  table.FormKeyDown('N');
+  EXPECT_EQ(Screen().Refusal, TableRefusal::CallNotStored);
+  EXPECT_EQ(Calls(), (Strings{"1H", "P"}));
+  table.FormKeyDown(CardTable::KeyNumpad0);  // no call: beeps without a reason
+  EXPECT_EQ(view_.InfoBeeps, 3);
+  EXPECT_EQ(Screen().Refusal, TableRefusal::None);
+  table.BidButClick("D2");
+  ASSERT_EQ(Screen().Refusal, TableRefusal::CallNotStored);
+  table.BidButClick("S1");
+  EXPECT_EQ(Screen().Refusal, TableRefusal::None);
+  EXPECT_EQ(Calls().size(), 6u);
+}
+
 TEST_F(TableTest, TakingBackCalls) {
   CardTable& table = Open();
   table.NewHandClick();
@@ -735,6 +761,34 @@ TEST_F(TableTest, CardKeysUseTheSuitLettersOfTheLanguage) {
     EXPECT_EQ(view_.InfoBeeps, 0);
     table_.reset();
   }
+}
+
+TEST_F(TableTest, PreferencesBeyondTheOptionsRecordComeFromTheDataFolder) {
+  { std::ofstream(folder_ / "Settings.ini") << "four_colour_deck=true\nsomething_else=3\n"; }
+  CardTable& table = Open();
+  EXPECT_TRUE(table.SettingsFile().FourColourDeck());
+  EXPECT_FALSE(table.SettingsFile().LargeIndices());
+  table.SettingsFile().SetLargeIndices(true);
+  EXPECT_TRUE(table.SaveSettings());
+  EXPECT_TRUE(view_.Messages.empty());
+
+  Settings read(folder_);
+  ASSERT_EQ(read.Load(), "");
+  EXPECT_TRUE(read.LargeIndices());
+  EXPECT_EQ(read.String("something_else", ""), "3");
+  // The options record is untouched by it.
+  EXPECT_EQ(std::filesystem::file_size(folder_ / "Options.dat"), 72u);
+}
+
+TEST_F(TableTest, AnUnreadableSettingsFileIsReportedOnceTheWindowIsUp) {
+  std::filesystem::create_directory(folder_ / "Settings.ini");
+  CardTable& table = Open();
+  ASSERT_EQ(view_.Messages.size(), 1u);
+  EXPECT_NE(view_.Messages[0].find("Settings.ini"), std::string::npos);
+  EXPECT_FALSE(table.SettingsFile().FourColourDeck());
+  EXPECT_FALSE(table.SaveSettings());
+  EXPECT_EQ(view_.Messages.size(), 2u);
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "Settings.ini"));
 }
 
 }  // namespace
