@@ -92,6 +92,14 @@ std::string WriteFileAtomically(const fs::path& file, const std::string& bytes) 
     ::unlink(temp.c_str());
     return message;
   }
+  // The rename itself lives in the folder: flush it too, so a power cut cannot bring back the
+  // old file. A folder that cannot be opened or flushed still holds the new file.
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "core/text_forms.h"
 #include "scoring/matchpoints.h"
@@ -30,6 +31,7 @@ CardTable::CardTable(TableSetup setup, Options& options, TableView& view)
     : setup_(std::move(setup)),
       options_(options),
       view_(view),
+      settings_(setup_.Env.DataFolder),
       engine_(game_),
       scores_(setup_.Env.DataFolder, [this](const std::string& m) { Message(m); }) {
   random_.seed(setup_.Seed ? *setup_.Seed
@@ -42,6 +44,15 @@ CardTable::CardTable(TableSetup setup, Options& options, TableView& view)
   };
   ApplyWorkingCopies(options_.Record, game_);
   game_.Language = static_cast<std::uint8_t>(std::min<int>(options_.Record.LanguageIndex, 7));
+  // Read before the window is built, as the card look depends on it; the view cannot show a
+  // message yet.
+  settingsProblem_ = settings_.Load();
+}
+
+bool CardTable::SaveSettings() {
+  const std::string problem = settings_.Save();
+  if (!problem.empty()) Message(problem);
+  return problem.empty();
 }
 
 CardTable::~CardTable() = default;
@@ -93,6 +104,7 @@ void CardTable::FormShow(const TableTexts& texts) {
   if (const std::string problem = scores_.OpenScoreFile(options_.Record.PlayerName());
       !problem.empty())
     Message(problem);
+  if (!settingsProblem_.empty()) Message(std::exchange(settingsProblem_, {}));
   CloseBidReviewClick();
   HideAllStepPanels();
   screen_.Step = StepPanel::EndofScoring;

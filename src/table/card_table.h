@@ -19,6 +19,7 @@
 #include "bidding/sequence_file.h"
 #include "boards/board_database.h"
 #include "boards/options.h"
+#include "boards/settings_file.h"
 #include "core/environment.h"
 #include "core/game.h"
 #include "core/resources.h"
@@ -197,6 +198,11 @@ class CardTable {
   Game& GameState() { return game_; }
   PlayEngine& Engine() { return engine_; }
   Options& OptionsFile() { return options_; }
+  // The preferences beyond the options record, read from the data folder when the table is made.
+  Settings& SettingsFile() { return settings_; }
+  const Settings& SettingsFile() const { return settings_; }
+  // Writes them; a failure is shown as a message. Returns whether the file was written.
+  bool SaveSettings();
   // Where the table keeps its files (Env.DataFolder) and whether test mode is on.
   const Environment& Env() const { return setup_.Env; }
   ScoreFile& Scores() { return scores_; }
@@ -357,6 +363,9 @@ class CardTable {
   TableSetup setup_;
   Options& options_;
   TableView& view_;
+  Settings settings_;
+  // Why the settings file could not be read, shown once the window is up.
+  std::string settingsProblem_;
   Game game_;
   PlayEngine engine_;
   BoardDatabase boards_;

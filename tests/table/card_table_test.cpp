@@ -657,3 +657,37 @@ TEST(StoredLeadCard, WalksTheWeights) {
 
 }  // namespace
 }  // namespace karvane
+
+namespace karvane {
+namespace {
+
+TEST_F(TableTest, PreferencesBeyondTheOptionsRecordComeFromTheDataFolder) {
+  { std::ofstream(folder_ / "Settings.ini") << "four_colour_deck=true\nsomething_else=3\n"; }
+  CardTable& table = Open();
+  EXPECT_TRUE(table.SettingsFile().FourColourDeck());
+  EXPECT_FALSE(table.SettingsFile().LargeIndices());
+  table.SettingsFile().SetLargeIndices(true);
+  EXPECT_TRUE(table.SaveSettings());
+  EXPECT_TRUE(view_.Messages.empty());
+
+  Settings read(folder_);
+  ASSERT_EQ(read.Load(), "");
+  EXPECT_TRUE(read.LargeIndices());
+  EXPECT_EQ(read.String("something_else", ""), "3");
+  // The options record is untouched by it.
+  EXPECT_EQ(std::filesystem::file_size(folder_ / "Options.dat"), 72u);
+}
+
+TEST_F(TableTest, AnUnreadableSettingsFileIsReportedOnceTheWindowIsUp) {
+  std::filesystem::create_directory(folder_ / "Settings.ini");
+  CardTable& table = Open();
+  ASSERT_EQ(view_.Messages.size(), 1u);
+  EXPECT_NE(view_.Messages[0].find("Settings.ini"), std::string::npos);
+  EXPECT_FALSE(table.SettingsFile().FourColourDeck());
+  EXPECT_FALSE(table.SaveSettings());
+  EXPECT_EQ(view_.Messages.size(), 2u);
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "Settings.ini"));
+}
+
+}  // namespace
+}  // namespace karvane
