@@ -211,6 +211,11 @@ class CardTable {
   // The board section of the current board (field results, then Deal, Dealer, Vulnerable).
   const std::vector<std::string>& BoardLines() const { return boardLines_; }
   const ScoredBoard& ScoredResult() const { return scored_; }
+  // The seat the play waits for, marked at the table as the seat to call is during the auction
+  // (after a complete trick, its winner, who leads next); -1 outside the play.
+  int SeatToPlayMark() const {
+    return game_.GamePhase == PhasePlay ? static_cast<int>(game_.SeatToPlay) : -1;
+  }
   const std::string& LeadText() const { return leadText_; }
   int EventIndex() const { return options_.Record.EventIndex; }
   int SessionIndex() const { return options_.Record.SessionIndex; }

@@ -691,3 +691,27 @@ TEST_F(TableTest, AnUnreadableSettingsFileIsReportedOnceTheWindowIsUp) {
 
 }  // namespace
 }  // namespace karvane
+
+namespace karvane {
+namespace {
+
+TEST_F(TableTest, TheScorePadNamesTheOpeningLeadOfAPlayedBoard) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  for (const char key : {'1', 'S', '4', 'S'}) table.FormKeyDown(key);
+  ASSERT_EQ(G().GamePhase, PhaseAuctionOver);
+  table.EOBStartClick();
+  ASSERT_EQ(G().GamePhase, PhasePlay);
+  // West leads against South's spades: the first card of the play.
+  const CardWord lead = G().PlayRecord[0].Card;
+  ASSERT_NE(lead, 0u);
+  const std::string text = CardToText(lead);
+  PlayOutByEnter();
+  EXPECT_EQ(Screen().ScorePad[1][0], "   After lead of the " + text.substr(0, 1) + "~" + text.substr(1));
+  // The next board starts without it.
+  table.NewHandClick();
+  EXPECT_EQ(table.LeadText(), "");
+}
+
+}  // namespace
+}  // namespace karvane

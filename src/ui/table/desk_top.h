@@ -34,6 +34,7 @@ class SceneView;
 class ScorePadView;
 class TGetHand;
 class TablePanel;
+class CompactAuction;
 
 class TDeskTop : public QMainWindow, public TableView {
   Q_OBJECT
@@ -72,9 +73,21 @@ class TDeskTop : public QMainWindow, public TableView {
   std::function<void(const std::string& text)> MessageHook;
   // Called once when the window has been painted for the first time.
   std::function<void()> FirstPainted;
+  // Asked when the window closes in the middle of a board; true lets it close. A message box
+  // unless set (tests put their own answer).
+  std::function<bool()> ConfirmLeaveBoard;
+  void MarkSeatToPlay(int seat);
+  // The auction shown beside the contract during the play.
+  CompactAuction* CompactAuctionView() const { return compactAuction_; }
+  // The seat marked as the one to play at the table (-1: none).
+  int MarkedSeatToPlay() const;
+  // Calls made or cards played on a board that is not scored yet: closing would lose it.
+  bool BoardInProgress() const;
   // The splash window: it stays while the first showing lasts (and as long more as the table
   // asks), then closes.
   void SetSplash(QWidget* splash) { splash_ = splash; }
+  // The user ended the splash's wait with a click or a key.
+  bool SplashEndedByUser() const { return splashEndedByUser_; }
 
   // ---- TableView -------------------------------------------------------------------------------
   void ShowMessage(const std::string& text) override;
@@ -104,6 +117,7 @@ class TDeskTop : public QMainWindow, public TableView {
   ResultGridView* ResultGrid() const { return resultGrid_; }
   TGetHand* GetHandDialog() const { return getHand_; }
   QLabel* PointerLabel() const { return pointer_; }
+  QLabel* PointerText() const { return pointerText_; }
   QMenu* LanguageMenu() const { return languageMenu_; }
   // A menu item by its name ("NewHandMenu", "BS3", "German", ...).
   QAction* Action(const QString& name) const;
@@ -160,12 +174,14 @@ class TDeskTop : public QMainWindow, public TableView {
   ScorePadView* scorePad_ = nullptr;
   ResultGridView* resultGrid_ = nullptr;
   PlayPanel* playPanel_ = nullptr;
+  CompactAuction* compactAuction_ = nullptr;
   TricksRow* tricksRow_ = nullptr;
   QLabel* hcp_ = nullptr;
   QFrame* endofBidding_ = nullptr;
   QFrame* endofScoring_ = nullptr;
   QFrame* playPad_ = nullptr;
   QLabel* pointer_ = nullptr;
+  QLabel* pointerText_ = nullptr;
   TGetHand* getHand_ = nullptr;
 
   QMenu* fileMenu_ = nullptr;
@@ -177,6 +193,7 @@ class TDeskTop : public QMainWindow, public TableView {
   std::array<QAction*, 8> languageItems_{};
 
   QPointer<QWidget> splash_;
+  bool splashEndedByUser_ = false;
   bool shown_ = false;
   bool destroyed_ = false;
   bool painted_ = false;

@@ -21,7 +21,7 @@ DeskWindows ConnectWindows(TDeskTop& desk, Options& options, LanguageManager& la
   const auto settings = [&options] { return ResultsSettings{options.Record.ScoringScale, '.'}; };
   desk.InstallLanguage = [&languages](int language) { languages.SetLanguage(language); };
   desk.PreferencesDialog = [&desk, &options] {
-    TSetupOptions dialog(options, desk.Deck(), &desk);
+    TSetupOptions dialog(options, desk.Table().SettingsFile(), desk.Deck(), &desk);
     return dialog.exec() == QDialog::Accepted;
   };
   desk.PrintHand = [&desk] {
