@@ -865,6 +865,25 @@
     </message>
 </context>
 <context>
+    <name>karvane::CompactAuction</name>
+    <message>
+        <source>W</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Ø</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+</context>
+<context>
     <name>karvane::DuplicateBoard</name>
     <message>
         <source>Board</source>
@@ -920,26 +939,6 @@
 </context>
 <context>
     <name>karvane::TAnalysisWindow</name>
-    <message>
-        <source>N</source>
-        <comment>seat letter of North</comment>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <comment>seat letter of East</comment>
-        <translation>Ø</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <comment>seat letter of South</comment>
-        <translation>S</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <comment>seat letter of West</comment>
-        <translation>V</translation>
-    </message>
     <message>
         <source>Pass</source>
         <translation>Pas</translation>
@@ -1057,6 +1056,11 @@
     <message>
         <source>No play: the result was given without playing the cards.</source>
         <translation>Intet spil: resultatet blev givet uden at spille kortene.</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A par contract and the side that declares it: &quot;4~S by N-S&quot;</extracomment>
+        <translation>%1 af %2</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1342,15 @@ Duplikatbridgetræning mod et turneringsfelt.</translation>
         <source>&amp;Analyse This Hand</source>
         <translation>&amp;Analysér dette spil</translation>
     </message>
+    <message>
+        <source>Choose your language here</source>
+        <extracomment>Beside the first run&apos;s arrow at the Language menu</extracomment>
+        <translation>Vælg dit sprog her</translation>
+    </message>
+    <message>
+        <source>This board is not finished and will be lost. Exit anyway?</source>
+        <translation>Dette spil er ikke færdigt og vil gå tabt. Vil du afslutte alligevel?</translation>
+    </message>
 </context>
 <context>
     <name>karvane::TGetHand</name>
@@ -1380,6 +1393,10 @@ Duplikatbridgetræning mod et turneringsfelt.</translation>
     <message>
         <source>&amp;D</source>
         <translation>&amp;D</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1788,26 @@ Duplikatbridgetræning mod et turneringsfelt.</translation>
         <translation>Dette navn kan ikke bruges.
 %1</translation>
     </message>
+    <message>
+        <source>Card Faces</source>
+        <translation>Kortforsider</translation>
+    </message>
+    <message>
+        <source>&amp;Large indices</source>
+        <translation>&amp;Store indeks</translation>
+    </message>
+    <message>
+        <source>Larger rank and suit in the corner of every card</source>
+        <translation>Større værdi og farve i hjørnet af hvert kort</translation>
+    </message>
+    <message>
+        <source>&amp;Four-colour deck</source>
+        <translation>&amp;Firefarvet kortspil</translation>
+    </message>
+    <message>
+        <source>Clubs green and diamonds orange, on the cards and in the texts</source>
+        <translation>Klør grønne og ruder orange, på kortene og i teksterne</translation>
+    </message>
 </context>
 <context>
     <name>karvane::TSplashScreen</name>
@@ -1794,6 +1831,10 @@ Duplikatbridgetræning mod et turneringsfelt.</translation>
     <message>
         <source>. . .  loading files</source>
         <translation>. . .  indlæser filer</translation>
+    </message>
+    <message>
+        <source>Click or press any key to begin</source>
+        <translation>Klik eller tryk på en tast for at begynde</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,25 @@
     </message>
 </context>
 <context>
+    <name>karvane::CompactAuction</name>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+</context>
+<context>
     <name>karvane::DuplicateBoard</name>
     <message>
         <source>Board</source>
@@ -920,26 +939,6 @@
 </context>
 <context>
     <name>karvane::TAnalysisWindow</name>
-    <message>
-        <source>N</source>
-        <comment>seat letter of North</comment>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <comment>seat letter of East</comment>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <comment>seat letter of South</comment>
-        <translation>S</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <comment>seat letter of West</comment>
-        <translation>W</translation>
-    </message>
     <message>
         <source>Pass</source>
         <translation>Pass</translation>
@@ -1057,6 +1056,11 @@
     <message>
         <source>No play: the result was given without playing the cards.</source>
         <translation>No play: the result was given without playing the cards.</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A par contract and the side that declares it: &quot;4~S by N-S&quot;</extracomment>
+        <translation>%1 by %2</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1342,15 @@ Duplicate bridge practice against a tournament field.</translation>
         <source>&amp;Analyse This Hand</source>
         <translation>&amp;Analyse This Hand</translation>
     </message>
+    <message>
+        <source>Choose your language here</source>
+        <extracomment>Beside the first run&apos;s arrow at the Language menu</extracomment>
+        <translation>Choose your language here</translation>
+    </message>
+    <message>
+        <source>This board is not finished and will be lost. Exit anyway?</source>
+        <translation>This board is not finished and will be lost. Exit anyway?</translation>
+    </message>
 </context>
 <context>
     <name>karvane::TGetHand</name>
@@ -1380,6 +1393,10 @@ Duplicate bridge practice against a tournament field.</translation>
     <message>
         <source>&amp;D</source>
         <translation>&amp;D</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1788,26 @@ Duplicate bridge practice against a tournament field.</translation>
         <translation>This name cannot be used.
 %1</translation>
     </message>
+    <message>
+        <source>Card Faces</source>
+        <translation>Card Faces</translation>
+    </message>
+    <message>
+        <source>&amp;Large indices</source>
+        <translation>&amp;Large indices</translation>
+    </message>
+    <message>
+        <source>Larger rank and suit in the corner of every card</source>
+        <translation>Larger rank and suit in the corner of every card</translation>
+    </message>
+    <message>
+        <source>&amp;Four-colour deck</source>
+        <translation>&amp;Four-colour deck</translation>
+    </message>
+    <message>
+        <source>Clubs green and diamonds orange, on the cards and in the texts</source>
+        <translation>Clubs green and diamonds orange, on the cards and in the texts</translation>
+    </message>
 </context>
 <context>
     <name>karvane::TSplashScreen</name>
@@ -1794,6 +1831,10 @@ Duplicate bridge practice against a tournament field.</translation>
     <message>
         <source>. . .  loading files</source>
         <translation>. . .  loading files</translation>
+    </message>
+    <message>
+        <source>Click or press any key to begin</source>
+        <translation>Click or press any key to begin</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,25 @@
     </message>
 </context>
 <context>
+    <name>karvane::CompactAuction</name>
+    <message>
+        <source>W</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Ø</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+</context>
+<context>
     <name>karvane::DuplicateBoard</name>
     <message>
         <source>Board</source>
@@ -920,26 +939,6 @@
 </context>
 <context>
     <name>karvane::TAnalysisWindow</name>
-    <message>
-        <source>N</source>
-        <comment>seat letter of North</comment>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <comment>seat letter of East</comment>
-        <translation>Ø</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <comment>seat letter of South</comment>
-        <translation>S</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <comment>seat letter of West</comment>
-        <translation>V</translation>
-    </message>
     <message>
         <source>Pass</source>
         <translation>Pass</translation>
@@ -1057,6 +1056,11 @@
     <message>
         <source>No play: the result was given without playing the cards.</source>
         <translation>Intet spill: resultatet ble gitt uten å spille kortene.</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A par contract and the side that declares it: &quot;4~S by N-S&quot;</extracomment>
+        <translation>%1 av %2</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1342,15 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
         <source>&amp;Analyse This Hand</source>
         <translation>&amp;Analyser dette spillet</translation>
     </message>
+    <message>
+        <source>Choose your language here</source>
+        <extracomment>Beside the first run&apos;s arrow at the Language menu</extracomment>
+        <translation>Velg språket ditt her</translation>
+    </message>
+    <message>
+        <source>This board is not finished and will be lost. Exit anyway?</source>
+        <translation>Dette spillet er ikke ferdig og vil gå tapt. Vil du avslutte likevel?</translation>
+    </message>
 </context>
 <context>
     <name>karvane::TGetHand</name>
@@ -1380,6 +1393,10 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
     <message>
         <source>&amp;D</source>
         <translation>&amp;D</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1788,26 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
         <translation>Dette navnet kan ikke brukes.
 %1</translation>
     </message>
+    <message>
+        <source>Card Faces</source>
+        <translation>Kortforsider</translation>
+    </message>
+    <message>
+        <source>&amp;Large indices</source>
+        <translation>&amp;Store indekser</translation>
+    </message>
+    <message>
+        <source>Larger rank and suit in the corner of every card</source>
+        <translation>Større verdi og farge i hjørnet av hvert kort</translation>
+    </message>
+    <message>
+        <source>&amp;Four-colour deck</source>
+        <translation>&amp;Firefarget kortstokk</translation>
+    </message>
+    <message>
+        <source>Clubs green and diamonds orange, on the cards and in the texts</source>
+        <translation>Kløver grønne og ruter oransje, på kortene og i tekstene</translation>
+    </message>
 </context>
 <context>
     <name>karvane::TSplashScreen</name>
@@ -1794,6 +1831,10 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
     <message>
         <source>. . .  loading files</source>
         <translation>. . .  laster filer</translation>
+    </message>
+    <message>
+        <source>Click or press any key to begin</source>
+        <translation>Klikk eller trykk på en tast for å begynne</translation>
     </message>
 </context>
 <context>

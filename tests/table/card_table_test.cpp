@@ -113,7 +113,7 @@ TEST_F(TableTest, WholeBoardByKeysIsScoredAndKept) {
   const auto& pad = Screen().ScorePad;
   EXPECT_EQ(pad[3][0], "   Your score on this hand");
   EXPECT_EQ(pad[3][1], std::to_string(table.ScoredResult().Result.Score));
-  EXPECT_EQ(pad[1][0], "   ");
+  EXPECT_EQ(pad[1][0].rfind("   After lead of the ", 0), 0u) << pad[1][0];
   // The user's row is picked out, and the counts add up to the field plus the user.
   const auto& grid = Screen().Results;
   ASSERT_GE(grid.Table.UserRow, 0);

@@ -116,7 +116,10 @@ constexpr int RowAreaHeight = CardDeck::Height;           // North and South: on
 constexpr int StepPanelWidth = 176;
 
 // Face-up cards lie far enough apart for their corner index to show whole.
-HandSpread SpreadFor(const CardDeck& deck) { return {deck.LargeIndex() ? 23 : 19, true}; }
+HandSpread SpreadFor(const CardDeck& deck) {
+  // The classic spread for normal indices; large ones need a wider step.
+  return deck.LargeIndex() ? HandSpread{23, true} : HandSpread{};
+}
 
 constexpr std::array<const char*, 8> LanguageItemNames = {
     "EnglishUS", "Danish", "Norwegian", "French", "German", "Swedish", "Italian", "EnglishUK"};
@@ -158,6 +161,8 @@ TDeskTop::TDeskTop(const TableSetup& setup, Options& options, QWidget* parent)
 
 TDeskTop::~TDeskTop() {
   qApp->removeEventFilter(this);
+  // The other windows' scale came from this table.
+  SetWindowScale(1.0);
   FormDestroy();
   // The card controls refer to the game; they go before the table does.
   delete view_;
@@ -629,7 +634,7 @@ int TDeskTop::MarkedSeatToPlay() const { return tablePanel_->MarkedSeat(); }
 bool TDeskTop::BoardInProgress() const {
   const Game& game = table_->GameState();
   switch (game.GamePhase) {
-    case PhaseAuction: return game.BoardNumber > 0 && game.CallCount > 0;
+    case PhaseAuction: return game.BoardNumber > 0;
     case PhaseAuctionOver:
     case PhasePlay:
     case PhaseTestCard: return true;

@@ -81,7 +81,7 @@ class TDeskTop : public QMainWindow, public TableView {
   CompactAuction* CompactAuctionView() const { return compactAuction_; }
   // The seat marked as the one to play at the table (-1: none).
   int MarkedSeatToPlay() const;
-  // Calls made or cards played on a board that is not scored yet: closing would lose it.
+  // A board dealt and not scored yet: closing would lose it.
   bool BoardInProgress() const;
   // The splash window: it stays while the first showing lasts (and as long more as the table
   // asks), then closes.

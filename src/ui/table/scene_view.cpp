@@ -48,7 +48,7 @@ void SceneView::Fit() {
   scene()->setSceneRect(0, 0, size.width(), size.height());
   setTransform(QTransform::fromScale(zoom_, zoom_));
   // The program's other windows take the table's scale.
-  SetWindowScale(zoom_);
+  SetWindowScale(zoom_ / TableZoomAtDesignSize);
   fitting_ = false;
 }
 

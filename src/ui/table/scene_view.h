@@ -23,6 +23,9 @@ class SceneView : public QGraphicsView {
 
   // The zoom that fits content of the given size into the room, from 0.5 to 3.
   static double FitZoom(const QSize& content, const QSize& room);
+  // The table's zoom at the 1280 x 720 screen the other windows are laid out for: those windows
+  // grow by the table's zoom beyond it.
+  static constexpr double TableZoomAtDesignSize = 1.3;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
