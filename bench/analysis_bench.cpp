@@ -95,6 +95,11 @@ std::string AnalysisReport(const std::vector<AnalysisTiming>& timings, int skill
   text += "  table and par ms    median " + Figure("%.1f", Percentile(table, 50)) + "  p90 " +
           Figure("%.1f", Percentile(table, 90)) + "\n";
   text += "  costly cards        " + Figure("%.2f", n > 0 ? costly / n : 0.0) + " per board\n";
+  // The longest the analysis held libdds at once is the longest a card at the table would wait
+  // behind it.
+  const SolverTurnFigures turns = SolverFigures(SolvePriority::Background);
+  text += "  longest solver turn " + Figure("%.1f", 1000 * turns.LongestHeld) + " ms over " +
+          std::to_string(turns.Turns) + " turns\n";
   if (failed > 0) text += "  FAILED BOARDS       " + std::to_string(failed) + "\n";
   text += "bench: run=analysis boards=" + std::to_string(whole.size()) +
           " skill=" + std::to_string(skill) +
@@ -103,6 +108,7 @@ std::string AnalysisReport(const std::vector<AnalysisTiming>& timings, int skill
           " max_ms=" + Figure("%.1f", slowest ? slowest->Ms : 0.0) +
           " cpu_median_ms=" + Figure("%.1f", Percentile(cpu, 50)) +
           " table_median_ms=" + Figure("%.1f", Percentile(table, 50)) +
+          " longest_turn_ms=" + Figure("%.1f", 1000 * turns.LongestHeld) +
           " failures=" + std::to_string(failed) + "\n";
   return text;
 }

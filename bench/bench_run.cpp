@@ -106,7 +106,7 @@ DealResult PlayBenchDeal(Game& game, PlayEngine& engine, const BenchDeal& deal, 
         const auto solveStart = Clock::now();
         const DoubleDummyPosition position = PositionOf(game);
         const auto solved = generate::SolvePosition(position.Remaining, game.Trump, position.Leader,
-                                                    position.TrickCards, 0);
+                                                    position.TrickCards);
         const auto cost = CostOf(solved, card);
         solveMs += MsBetween(solveStart, Clock::now());
         if (!cost) {

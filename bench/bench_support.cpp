@@ -6,7 +6,7 @@
 
 #include "core/text_forms.h"
 #include "generate/deal_generator.h"
-#include "generate/portable_random.h"
+#include "simulation/portable_random.h"
 
 namespace karvane::bench {
 
@@ -181,10 +181,10 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 BenchDeal RandomBenchDeal(std::uint64_t seed, std::uint64_t index) {
-  auto random = generate::PortableRandom::ForItem(seed, DealStream, index);
+  auto random = PortableRandom::ForItem(seed, DealStream, index);
   BenchDeal deal;
   deal.Label = "deal " + std::to_string(index);
-  deal.Holdings = generate::RandomDeal(random);
+  deal.Holdings = RandomDeal(random);
   deal.Level = 1 + static_cast<int>(random.Below(7));
   deal.Trump = static_cast<TStrain>(random.Below(5));
   deal.Declarer = static_cast<TSeat>(random.Below(4));
@@ -233,7 +233,7 @@ std::vector<BenchDeal> BoardDatabaseDeals(const BoardDatabase& database) {
         if (!contract) continue;
         BenchDeal deal;
         ParseDeal(record->DealText, deal.Holdings);
-        if (!generate::IsCompleteDeal(deal.Holdings)) continue;
+        if (!IsCompleteDeal(deal.Holdings)) continue;
         deal.Label = "board " + BoardKey(event, session, board);
         deal.Declarer = contract->Declarer;
         deal.Level = contract->Level;

@@ -618,6 +618,34 @@
     </message>
 </context>
 <context>
+    <name>TableRefusals</name>
+    <message>
+        <source>Not in this board&apos;s stored auctions. Hint shows a call that is; Free bidding in Preferences allows any call.</source>
+        <extracomment>A refused call with the stored auctions: one short line under the bid box. &quot;Hint&quot; and &quot;Free bidding&quot; name the bid box&apos;s button and the choice in Preferences as translated there</extracomment>
+        <translation>Meldingen findes ikke i spillets gemte meldeforløb. Forslag viser en, der gør; Fri melding under Indstillinger tillader enhver melding.</translation>
+    </message>
+    <message>
+        <source>A bid must be higher than the last bid.</source>
+        <extracomment>A refused bid (free bidding)</extracomment>
+        <translation>En melding skal være højere end den sidste melding.</translation>
+    </message>
+    <message>
+        <source>Only an opponent&apos;s bid that is not doubled yet can be doubled.</source>
+        <extracomment>A refused double (free bidding)</extracomment>
+        <translation>Kun en modstanders melding, der ikke allerede er doblet, kan dobles.</translation>
+    </message>
+    <message>
+        <source>Only the opponents&apos; double of your side&apos;s bid can be redoubled.</source>
+        <extracomment>A refused redouble (free bidding)</extracomment>
+        <translation>Kun modstandernes dobling af jeres egen melding kan redobles.</translation>
+    </message>
+    <message>
+        <source>This seat is the computer&apos;s: give its own call (Hint shows it) or take back further.</source>
+        <extracomment>After calls were taken back, a computer seat is to call and the user typed another call</extracomment>
+        <translation>Denne plads spilles af computeren: giv dens egen melding (Forslag viser den), eller tag mere tilbage.</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>

@@ -618,6 +618,34 @@
     </message>
 </context>
 <context>
+    <name>TableRefusals</name>
+    <message>
+        <source>Not in this board&apos;s stored auctions. Hint shows a call that is; Free bidding in Preferences allows any call.</source>
+        <extracomment>A refused call with the stored auctions: one short line under the bid box. &quot;Hint&quot; and &quot;Free bidding&quot; name the bid box&apos;s button and the choice in Preferences as translated there</extracomment>
+        <translation>Dieses Gebot steht in keiner gespeicherten Reizung des Boards. Tipp zeigt eines, das darin steht; Freies Bieten in den Einstellungen erlaubt jedes Gebot.</translation>
+    </message>
+    <message>
+        <source>A bid must be higher than the last bid.</source>
+        <extracomment>A refused bid (free bidding)</extracomment>
+        <translation>Ein Gebot muss höher sein als das letzte Gebot.</translation>
+    </message>
+    <message>
+        <source>Only an opponent&apos;s bid that is not doubled yet can be doubled.</source>
+        <extracomment>A refused double (free bidding)</extracomment>
+        <translation>Nur ein gegnerisches Gebot, das noch nicht kontriert ist, kann kontriert werden.</translation>
+    </message>
+    <message>
+        <source>Only the opponents&apos; double of your side&apos;s bid can be redoubled.</source>
+        <extracomment>A refused redouble (free bidding)</extracomment>
+        <translation>Nur das gegnerische Kontra auf ein Gebot Ihrer Seite kann rekontriert werden.</translation>
+    </message>
+    <message>
+        <source>This seat is the computer&apos;s: give its own call (Hint shows it) or take back further.</source>
+        <extracomment>After calls were taken back, a computer seat is to call and the user typed another call</extracomment>
+        <translation>Diesen Platz spielt der Computer: geben Sie sein eigenes Gebot (Tipp zeigt es) oder nehmen Sie weiter zurück.</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>

@@ -618,6 +618,34 @@
     </message>
 </context>
 <context>
+    <name>TableRefusals</name>
+    <message>
+        <source>Not in this board&apos;s stored auctions. Hint shows a call that is; Free bidding in Preferences allows any call.</source>
+        <extracomment>A refused call with the stored auctions: one short line under the bid box. &quot;Hint&quot; and &quot;Free bidding&quot; name the bid box&apos;s button and the choice in Preferences as translated there</extracomment>
+        <translation>Questa dichiarazione non è in nessuna licita memorizzata della smazzata. Suggerimento ne mostra una che c&apos;è; Licita libera nelle Preferenze consente qualsiasi dichiarazione.</translation>
+    </message>
+    <message>
+        <source>A bid must be higher than the last bid.</source>
+        <extracomment>A refused bid (free bidding)</extracomment>
+        <translation>Una dichiarazione deve essere più alta dell&apos;ultima.</translation>
+    </message>
+    <message>
+        <source>Only an opponent&apos;s bid that is not doubled yet can be doubled.</source>
+        <extracomment>A refused double (free bidding)</extracomment>
+        <translation>Si può contrare solo una dichiarazione avversaria non ancora contrata.</translation>
+    </message>
+    <message>
+        <source>Only the opponents&apos; double of your side&apos;s bid can be redoubled.</source>
+        <extracomment>A refused redouble (free bidding)</extracomment>
+        <translation>Si può surcontrare solo il contro avversario su una dichiarazione della vostra linea.</translation>
+    </message>
+    <message>
+        <source>This seat is the computer&apos;s: give its own call (Hint shows it) or take back further.</source>
+        <extracomment>After calls were taken back, a computer seat is to call and the user typed another call</extracomment>
+        <translation>Questo posto è del computer: fate la sua dichiarazione (Suggerimento la mostra) o annullate ancora.</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>

@@ -618,6 +618,34 @@
     </message>
 </context>
 <context>
+    <name>TableRefusals</name>
+    <message>
+        <source>Not in this board&apos;s stored auctions. Hint shows a call that is; Free bidding in Preferences allows any call.</source>
+        <extracomment>A refused call with the stored auctions: one short line under the bid box. &quot;Hint&quot; and &quot;Free bidding&quot; name the bid box&apos;s button and the choice in Preferences as translated there</extracomment>
+        <translation>Meldingen finnes ikke i spillets lagrede meldingsforløp. Forslag viser en som gjør det; Fri melding under Innstillinger tillater enhver melding.</translation>
+    </message>
+    <message>
+        <source>A bid must be higher than the last bid.</source>
+        <extracomment>A refused bid (free bidding)</extracomment>
+        <translation>En melding må være høyere enn den siste meldingen.</translation>
+    </message>
+    <message>
+        <source>Only an opponent&apos;s bid that is not doubled yet can be doubled.</source>
+        <extracomment>A refused double (free bidding)</extracomment>
+        <translation>Bare en motstanders melding som ikke allerede er doblet, kan dobles.</translation>
+    </message>
+    <message>
+        <source>Only the opponents&apos; double of your side&apos;s bid can be redoubled.</source>
+        <extracomment>A refused redouble (free bidding)</extracomment>
+        <translation>Bare motstandernes dobling av deres egen melding kan redobles.</translation>
+    </message>
+    <message>
+        <source>This seat is the computer&apos;s: give its own call (Hint shows it) or take back further.</source>
+        <extracomment>After calls were taken back, a computer seat is to call and the user typed another call</extracomment>
+        <translation>Denne plassen spilles av maskinen: gi dens egen melding (Forslag viser den), eller ta tilbake mer.</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>None</source>

@@ -2,7 +2,11 @@
 
 #include <dds/dll.h>
 
-#include <mutex>
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "analysis/play_replay.h"
 
 namespace karvane {
 
@@ -11,7 +15,6 @@ namespace {
 // libdds numbers suits spades 0 .. clubs 3, and strains the same with no trump 4.
 int DdsSuit(int suit) { return 3 - suit; }
 int DdsStrain(int strain) { return strain == NoTrump ? 4 : 3 - strain; }
-int OurSuit(int ddsSuit) { return 3 - ddsSuit; }
 TStrain OurStrain(int ddsDenom) {
   return static_cast<TStrain>(ddsDenom == 0 ? NoTrump : 4 - ddsDenom);
 }
@@ -21,11 +24,6 @@ void Check(int code, const char* what) {
   char text[80] = {};
   ErrorMessage(code, text);
   throw SolverError(std::string(what) + ": " + text);
-}
-
-std::mutex& SolverLock() {
-  static std::mutex lock;
-  return lock;
 }
 
 // One bit per card a seat holds, as libdds wants it.
@@ -42,35 +40,6 @@ int CardsOf(const std::array<RankMask, 4>& hand) {
   return cards;
 }
 
-// libdds writes a dump file into the working folder for a position it refuses, so positions are
-// checked here first: no card twice, no rank outside 2..ace, and the hands' sizes as the cards
-// already played to the trick leave them.
-void CheckPosition(const DealArray& hands, TSeat leader, std::span<const CardWord> trickCards,
-                   const char* what) {
-  const auto fail = [what](const char* why) { throw SolverError(std::string(what) + ": " + why); };
-  if (trickCards.size() > 3) fail("more than three cards in the trick");
-  RankMask seen[4] = {};
-  for (const auto& hand : hands) {
-    for (int suit = 0; suit < 4; ++suit) {
-      if ((hand[suit] & ~0x7ffc) != 0) fail("a rank that does not exist");
-      if ((seen[suit] & hand[suit]) != 0) fail("a card in two hands");
-      seen[suit] |= hand[suit];
-    }
-  }
-  for (const CardWord card : trickCards) {
-    const RankMask bit = static_cast<RankMask>(card & ~3u);
-    if (bit < 4 || bit > (1 << 14) || (bit & (bit - 1)) != 0) fail("a trick card that is no card");
-    if ((seen[CardSuit(card)] & bit) != 0) fail("a card both played and held");
-    seen[CardSuit(card)] |= bit;
-  }
-  const int size = CardsOf(hands[(leader + trickCards.size()) & 3]);
-  for (std::size_t k = 0; k < 4; ++k) {
-    const int expected = k < trickCards.size() ? size - 1 : size;
-    if (CardsOf(hands[(leader + k) & 3]) != expected || size == 0)
-      fail("the hands do not hold the right number of cards");
-  }
-}
-
 std::uint8_t SeatsOf(int ddsSeats) {
   switch (ddsSeats) {
     case 4:
@@ -82,8 +51,7 @@ std::uint8_t SeatsOf(int ddsSeats) {
   }
 }
 
-}  // namespace
-
+// Our vulnerability (0 none, 1 N-S, 2 E-W, 3 both) in libdds's coding.
 int DdsVulnerability(TVulnerability vulnerability) {
   switch (vulnerability) {
     case 1:
@@ -97,15 +65,34 @@ int DdsVulnerability(TVulnerability vulnerability) {
   }
 }
 
-TrickTable SolveTrickTable(const DealArray& deal) {
-  CheckPosition(deal, North, {}, "CalcDDtable");
+}  // namespace
+
+TrickTable SolveTrickTable(const DealArray& deal, SolvePriority priority) {
+  CheckSolverPosition(deal, North, {}, "CalcDDtable");
   if (CardsOf(deal[North]) != 13) throw SolverError("CalcDDtable: the deal is not a full deal");
   ddTableDeal table{};
   FillCards(deal, table.cards);
   ddTableResults results{};
-  {
-    std::lock_guard guard(SolverLock());
-    Check(CalcDDtable(table, &results), "CalcDDtable");
+  int code = RETURN_NO_FAULT;
+  if (priority == SolvePriority::Table) {
+    WithSolver(priority, [&] { code = CalcDDtable(table, &results); });
+    Check(code, "CalcDDtable");
+  } else {
+    // A strain at a time, so that a table request waits at most for one strain.
+    auto one = std::make_unique<ddTableDeals>();
+    auto solved = std::make_unique<ddTablesRes>();
+    auto par = std::make_unique<allParResults>();
+    one->noOfTables = 1;
+    one->deals[0] = table;
+    for (int strain = 0; strain < DDS_STRAINS; ++strain) {
+      int filter[DDS_STRAINS] = {1, 1, 1, 1, 1};
+      filter[strain] = 0;
+      WithSolver(priority,
+                 [&] { code = CalcAllTables(one.get(), -1, filter, solved.get(), par.get()); });
+      Check(code, "CalcAllTables");
+      for (int seat = 0; seat < 4; ++seat)
+        results.resTable[strain][seat] = solved->results[0].resTable[strain][seat];
+    }
   }
   TrickTable out;
   for (int strain = 0; strain < 5; ++strain) {
@@ -115,18 +102,19 @@ TrickTable SolveTrickTable(const DealArray& deal) {
   return out;
 }
 
-ParResult SolvePar(const TrickTable& table, TSeat dealer, TVulnerability vulnerability) {
+ParResult SolvePar(const TrickTable& table, TSeat dealer, TVulnerability vulnerability,
+                   SolvePriority priority) {
   ddTableResults results{};
   for (int strain = 0; strain < 5; ++strain) {
     for (int seat = 0; seat < 4; ++seat)
       results.resTable[DdsStrain(strain)][seat] = table.Tricks[strain][seat];
   }
   parResultsMaster master{};
-  {
-    std::lock_guard guard(SolverLock());
-    Check(DealerParBin(&results, &master, dealer & 3, DdsVulnerability(vulnerability)),
-          "DealerParBin");
-  }
+  int code = RETURN_NO_FAULT;
+  WithSolver(priority, [&] {
+    code = DealerParBin(&results, &master, dealer & 3, DdsVulnerability(vulnerability));
+  });
+  Check(code, "DealerParBin");
   ParResult par;
   par.Score = master.score;
   for (int i = 0; i < master.number && i < 10; ++i) {
@@ -144,41 +132,25 @@ ParResult SolvePar(const TrickTable& table, TSeat dealer, TVulnerability vulnera
 }
 
 std::vector<CardValue> SolvePosition(const DealArray& remaining, TStrain strain, TSeat leader,
-                                     std::span<const CardWord> trickCards) {
-  CheckPosition(remaining, leader, trickCards, "SolveBoard");
-  deal dl{};
-  dl.trump = DdsStrain(strain);
-  dl.first = leader & 3;
-  for (std::size_t i = 0; i < 3 && i < trickCards.size(); ++i) {
-    dl.currentTrickSuit[i] = DdsSuit(CardSuit(trickCards[i]));
-    dl.currentTrickRank[i] = CardRank(trickCards[i]);
-  }
-  FillCards(remaining, dl.remainCards);
-  futureTricks result{};
-  {
-    std::lock_guard guard(SolverLock());
-    // target -1 and solutions 3: every card with its score; mode 1 always searches.
-    Check(SolveBoard(dl, -1, 3, 1, &result, 0), "SolveBoard");
-  }
-  std::vector<CardValue> out;
-  for (int i = 0; i < result.cards && i < 13; ++i) {
-    const int suit = OurSuit(result.suit[i]);
-    out.push_back({MakeCard(result.rank[i], suit), result.score[i]});
-    // Cards equal to this one in its suit score the same.
-    for (int rank = 2; rank <= 14; ++rank) {
-      if (result.equals[i] & (1 << rank)) out.push_back({MakeCard(rank, suit), result.score[i]});
-    }
-  }
-  return out;
+                                     std::span<const CardWord> trickCards, SolvePriority priority) {
+  const SolvePositionRequest request{remaining, strain, leader,
+                                     std::vector<CardWord>(trickCards.begin(), trickCards.end())};
+  auto results = SolvePositions(std::span(&request, 1), priority);
+  if (!results[0].Ok()) throw SolverError(results[0].Error);
+  return std::move(results[0].Cards);
 }
 
-std::vector<int> AnalysePlay(const DealArray& dealt, TStrain strain, TSeat leader,
-                             std::span<const CardWord> cards) {
-  CheckPosition(dealt, leader, {}, "AnalysePlayBin");
+namespace {
+
+// AnalysePlayBin from a position at the start of a trick: declarer's side's tricks from there
+// before the first card and after each card, as far as libdds gives them (it leaves out the last
+// trick). libdds counts the tricks of the side of the seat on the leader's right.
+std::vector<int> AnalyseFrom(const DealArray& remaining, TStrain strain, TSeat leader,
+                             std::span<const CardWord> cards, SolvePriority priority) {
   deal dl{};
   dl.trump = DdsStrain(strain);
   dl.first = leader & 3;
-  FillCards(dealt, dl.remainCards);
+  FillCards(remaining, dl.remainCards);
   playTraceBin play{};
   play.number = static_cast<int>(cards.size() < 52 ? cards.size() : 52);
   for (int i = 0; i < play.number; ++i) {
@@ -186,12 +158,43 @@ std::vector<int> AnalysePlay(const DealArray& dealt, TStrain strain, TSeat leade
     play.rank[i] = CardRank(cards[i]);
   }
   solvedPlay solved{};
-  {
-    std::lock_guard guard(SolverLock());
-    Check(AnalysePlayBin(dl, play, &solved, 0), "AnalysePlayBin");
-  }
+  int code = RETURN_NO_FAULT;
+  WithSolver(priority, [&] { code = AnalysePlayBin(dl, play, &solved, 0); });
+  Check(code, "AnalysePlayBin");
   std::vector<int> out;
   for (int i = 0; i < solved.number && i < 53; ++i) out.push_back(solved.tricks[i]);
+  return out;
+}
+
+}  // namespace
+
+std::vector<int> AnalysePlay(const DealArray& dealt, TStrain strain, TSeat leader,
+                             std::span<const CardWord> cards, SolvePriority priority) {
+  CheckSolverPosition(dealt, leader, {}, "AnalysePlayBin");
+  if (priority == SolvePriority::Table) return AnalyseFrom(dealt, strain, leader, cards, priority);
+  // A trick at a time, so that a table request waits at most for one trick's analysis. Each
+  // trick starts from the position the tricks before it left; the tricks already won are added.
+  const TSeat declarer = (leader + 3) & 3;
+  PlayReplay replay(dealt, strain, leader);
+  std::vector<int> out;
+  for (std::size_t at = 0; at < cards.size() || out.empty(); at += 4) {
+    const int left = CardsOf(replay.Remaining()[replay.Leader()]);
+    // libdds leaves out the last trick, where nothing is left to choose.
+    if (left <= 1 && !out.empty()) break;
+    const auto trick = cards.subspan(at, std::min<std::size_t>(4, cards.size() - at));
+    const std::vector<int> values =
+        AnalyseFrom(replay.Remaining(), strain, replay.Leader(), trick, priority);
+    const bool ours = SideOf((replay.Leader() + 3) & 3) == SideOf(declarer);
+    const int won = replay.DeclarerSideTricks(declarer);
+    for (std::size_t k = out.empty() ? 0 : 1; k < values.size(); ++k)
+      out.push_back(won + (ours ? values[k] : left - values[k]));
+    if (trick.size() < 4 || values.size() < 5) break;
+    for (std::size_t k = 0; k < trick.size(); ++k) {
+      const std::string problem =
+          replay.Play({trick[k], replay.ToPlay()}, static_cast<int>(at + k) + 1);
+      if (!problem.empty()) throw SolverError("AnalysePlayBin: " + problem);
+    }
+  }
   return out;
 }
 

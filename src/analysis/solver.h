@@ -1,25 +1,18 @@
 // libdds in our encodings (seats N E S W, suits clubs..spades, strain 4 no trump). Every call
-// into the library takes one process-wide lock: libdds shares its solver state between calls, so
-// calls from different threads take turns.
+// takes its turn through the one solver service (dds_service.h); the table's decisions pass
+// priority Table, the rest leave it at Background.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
+#include "analysis/dds_service.h"
 #include "core/hands.h"
 #include "core/types.h"
 
 namespace karvane {
-
-// A call the solver refused; the message names the call and libdds's reason.
-class SolverError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Double-dummy tricks that each seat takes as declarer in each strain: Tricks[strain][seat].
 struct TrickTable {
@@ -43,30 +36,25 @@ struct ParResult {
   bool operator==(const ParResult&) const = default;
 };
 
-struct CardValue {
-  CardWord Card = 0;
-  int Tricks = 0;  // tricks the side to play takes from here, with best play
-  bool operator==(const CardValue&) const = default;
-};
-
-TrickTable SolveTrickTable(const DealArray& deal);
+TrickTable SolveTrickTable(const DealArray& deal,
+                           SolvePriority priority = SolvePriority::Background);
 
 // Par with the dealer bidding first (libdds DealerParBin).
-ParResult SolvePar(const TrickTable& table, TSeat dealer, TVulnerability vulnerability);
+ParResult SolvePar(const TrickTable& table, TSeat dealer, TVulnerability vulnerability,
+                   SolvePriority priority = SolvePriority::Background);
 
 // The position part-way through a trick: trickCards are the cards already played to it (0..3),
 // led by leader; remaining is what each seat still holds. Every card the seat to play may play,
 // equal cards included, with the tricks its side takes from here.
 std::vector<CardValue> SolvePosition(const DealArray& remaining, TStrain strain, TSeat leader,
-                                     std::span<const CardWord> trickCards);
+                                     std::span<const CardWord> trickCards,
+                                     SolvePriority priority = SolvePriority::Background);
 
 // Declarer's side's double-dummy tricks of the whole board (tricks already won included) before
 // the first card of the play and after each card: cards.size() + 1 values. Declarer sits on the
 // right of leader, the opening leader; the cards must be a legal play from the full deal.
 std::vector<int> AnalysePlay(const DealArray& deal, TStrain strain, TSeat leader,
-                             std::span<const CardWord> cards);
-
-// Our vulnerability (0 none, 1 N-S, 2 E-W, 3 both) in libdds's coding.
-int DdsVulnerability(TVulnerability vulnerability);
+                             std::span<const CardWord> cards,
+                             SolvePriority priority = SolvePriority::Background);
 
 }  // namespace karvane

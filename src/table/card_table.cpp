@@ -72,6 +72,11 @@ void CardTable::BadKey() {
   view_.BeepInfo();
 }
 
+void CardTable::Refuse(TableRefusal reason) {
+  BadKey();
+  screen_.Refusal = reason;
+}
+
 void CardTable::ZipBids() {
   game_.BidBuffer.clear();
   levelKey_.clear();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "play/play_engine.h"
 #include "scoring/board_scoring.h"
 #include "scoring/score_file.h"
+#include "table/table_refusal.h"
 #include "table/table_text_ids.h"
 
 namespace karvane {
@@ -137,6 +139,9 @@ struct TableScreen {
   bool ScorePadVisible = false;
   std::array<std::array<std::string, 2>, 7> ScorePad;
   ResultGridModel Results;
+
+  // Why the last operation refused a call or card; None once an operation goes through.
+  TableRefusal Refusal = TableRefusal::None;
 };
 
 struct HandChoice {
@@ -171,6 +176,15 @@ class TableView {
   virtual void BoardScored() {}
   // The engine found its play state impossible; the program cannot go on.
   virtual void Fatal(const std::string& text) { ShowMessage(text); }
+  // Work that may take a while (a card or lead found by simulation). A window runs it away from
+  // its own thread and returns when it is over, painting meanwhile with input held and the wait
+  // cursor showing. When the program must stop (Exit), the work is asked to stop through its
+  // token and RunJob returns false: the table then drops the operation that asked. Without a
+  // window the work runs here. An exception of the work reaches the caller.
+  virtual bool RunJob(const std::function<void(std::stop_token)>& work) {
+    work(std::stop_token{});
+    return true;
+  }
 };
 
 // How the table starts: where it finds its data and how it waits.
@@ -309,7 +323,10 @@ class CardTable {
   };
   class Operation {
    public:
-    explicit Operation(CardTable& table) : table_(table) { ++table_.operationDepth_; }
+    // A user action starting afresh clears the reason of an earlier refusal.
+    explicit Operation(CardTable& table) : table_(table) {
+      if (table_.operationDepth_++ == 0) table_.screen_.Refusal = TableRefusal::None;
+    }
     ~Operation() {
       if (--table_.operationDepth_ == 0) table_.RunPending();
     }
@@ -325,6 +342,8 @@ class CardTable {
   void Message(const std::string& text);
   MessageSink Sink();
   void BadKey();
+  // BadKey, with the reason the window shows.
+  void Refuse(TableRefusal reason);
   void ZipBids();
   void PrintTopLine();
   void GetNewPlayer();

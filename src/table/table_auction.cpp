@@ -105,8 +105,12 @@ void CardTable::ProcessHumanBid() {
         strain != std::string_view::npos)
       call = BidCode(buffer[1] - '0', static_cast<int>(strain));
   }
-  if (call == CallNone || !IsStoredContinuation(game_, call)) {
+  if (call == CallNone) {
     BadKey();
+    return;
+  }
+  if (!IsStoredContinuation(game_, call)) {
+    Refuse(TableRefusal::CallNotStored);
     return;
   }
   game_.CallToMake = call;

@@ -159,7 +159,7 @@ TEST(BenchDeals, RandomDealsAreFullAndTheirContractsCoverEveryChoice) {
   std::set<int> levels, strains, declarers, vulnerabilities;
   for (std::uint64_t i = 0; i < 400; ++i) {
     const BenchDeal deal = RandomBenchDeal(StandardSeed, i);
-    ASSERT_TRUE(generate::IsCompleteDeal(deal.Holdings)) << i;
+    ASSERT_TRUE(IsCompleteDeal(deal.Holdings)) << i;
     levels.insert(deal.Level);
     strains.insert(deal.Trump);
     declarers.insert(deal.Declarer);

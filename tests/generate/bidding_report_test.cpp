@@ -8,7 +8,7 @@
 #include "bidding/engine/hand_facts.h"
 #include "generate/bidding_report.h"
 #include "generate/deal_generator.h"
-#include "generate/portable_random.h"
+#include "simulation/portable_random.h"
 
 namespace karvane::generate {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/hands.h"
 #include "generate/deal_generator.h"
 #include "generate/double_dummy.h"
-#include "generate/portable_random.h"
+#include "simulation/portable_random.h"
 
 namespace karvane::generate {
 namespace {
@@ -71,7 +71,7 @@ TEST(DoubleDummy, SolvesAKnownDeal) {
   EXPECT_EQ(table.Tricks[NoTrump][North], 0);
 
   // East leads against North's spade contract: whatever East leads, North ruffs.
-  const auto leads = SolveOpeningLeads(deal, Spades, East, 0);
+  const auto leads = SolveOpeningLeads(deal, Spades, East);
   EXPECT_EQ(leads.size(), 13u);
   for (const auto& lead : leads) EXPECT_EQ(lead.Tricks, 0) << lead.Card;
 }

@@ -1,4 +1,4 @@
-#include "generate/lead_sampler.h"
+#include "simulation/lead_dealer.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +178,7 @@ TEST(LeadProblem, SeesOnlyTheLeadersHandAndTheAuction) {
     LeadDealer any(p, random.Next());
     layouts[k] = any.Next();
     int top = 0;
-    const auto tricks = SolveOpeningLeads(layouts[k], NoTrump, West, 0);
+    const auto tricks = SolveOpeningLeads(layouts[k], NoTrump, West);
     for (const auto& t : tricks) top = std::max(top, t.Tricks);
     best[k].clear();
     for (const auto& t : tricks)
@@ -250,7 +250,7 @@ TEST(DoubleDummy, BatchAgreesWithSingleSolves) {
   EXPECT_EQ(reported, deals.size());
   ASSERT_EQ(batch.size(), deals.size());
   for (std::size_t i = 0; i < deals.size(); ++i) {
-    const auto single = SolveOpeningLeads(deals[i].Deal, deals[i].Strain, deals[i].Leader, 0);
+    const auto single = SolveOpeningLeads(deals[i].Deal, deals[i].Strain, deals[i].Leader);
     ASSERT_EQ(batch[i].size(), 13u);
     for (const auto& t : single) {
       const auto same = std::find_if(batch[i].begin(), batch[i].end(),

@@ -169,6 +169,32 @@ TEST_F(TableTest, ButtonCallsAreCheckedAgainstTheStoredAuctions) {
   EXPECT_TRUE(G().Hands[North].Human);
 }
 
+// A refused call says why on the screen as well as beeping, whether it came from the bid box or
+// the keys; the next operation that goes through takes the line away, and a refusal of something
+// that is no call at all gives no reason.
+TEST_F(TableTest, ARefusedCallSaysWhyUntilTheNextAction) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  EXPECT_EQ(Screen().Refusal, TableRefusal::None);
+  table.BidButClick("H2");
+  EXPECT_EQ(Screen().Refusal, TableRefusal::CallNotStored);
+  EXPECT_EQ(view_.InfoBeeps, 1);
+  table.ButHelpBidClick();  // the hint goes through: the line goes
+  EXPECT_EQ(Screen().Refusal, TableRefusal::None);
+  table.FormKeyDown('3');
+  table.FormKeyDown('N');
+  EXPECT_EQ(Screen().Refusal, TableRefusal::CallNotStored);
+  EXPECT_EQ(Calls(), (Strings{"1H", "P"}));
+  table.FormKeyDown(CardTable::KeyNumpad0);  // no call: beeps without a reason
+  EXPECT_EQ(view_.InfoBeeps, 3);
+  EXPECT_EQ(Screen().Refusal, TableRefusal::None);
+  table.BidButClick("D2");
+  ASSERT_EQ(Screen().Refusal, TableRefusal::CallNotStored);
+  table.BidButClick("S1");
+  EXPECT_EQ(Screen().Refusal, TableRefusal::None);
+  EXPECT_EQ(Calls().size(), 6u);
+}
+
 TEST_F(TableTest, TakingBackCalls) {
   CardTable& table = Open();
   table.NewHandClick();

@@ -42,6 +42,20 @@ struct RecordingView : TableView {
   }
   std::optional<HandChoice> ChooseHand(int, int) override { return Choice; }
   void BoardScored() override { ++Scored; }
+  // Jobs run here; OnJob, when set, decides whether one runs (false: as if the program stopped).
+  int Jobs = 0;
+  std::function<bool()> OnJob;
+  bool RunJob(const std::function<void(std::stop_token)>& work) override {
+    ++Jobs;
+    if (OnJob && !OnJob()) {
+      std::stop_source stopped;
+      stopped.request_stop();
+      work(stopped.get_token());
+      return false;
+    }
+    work(std::stop_token{});
+    return true;
+  }
   void Fatal(const std::string& text) override { throw std::logic_error(text); }
 };
 

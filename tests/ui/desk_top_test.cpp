@@ -5,6 +5,10 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTranslator>
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 
 #include "ui/common/call_meaning_text.h"
 #include "ui/common/language.h"
@@ -396,6 +400,64 @@ TEST_F(DeskTopTest, TheSceneFillsTheWindowAtAnyScale) {
     EXPECT_GE(used.width() * zoom, 0.85 * desk_->View()->viewport()->width());
     EXPECT_GE(zoom, 1.1);
   }
+
+// A long job runs away from the window's thread: the window's timers run (it keeps painting) and
+// the wait cursor shows until the job is over.
+TEST_F(DeskTopTest, AJobRunsOffTheWindowThreadWhileTheWindowPaints) {
+  Open();
+  const std::thread::id windowThread = std::this_thread::get_id();
+  std::atomic<bool> ranElsewhere = false;
+  std::atomic<bool> release = false;
+  bool jobSeenRunning = false;
+  bool waitCursor = false;
+  QTimer::singleShot(50, desk_.get(), [&] {
+    jobSeenRunning = desk_->JobRunning();
+    waitCursor = QApplication::overrideCursor() != nullptr &&
+                 QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    release = true;
+  });
+  const bool finished = desk_->RunJob([&](std::stop_token) {
+    ranElsewhere = std::this_thread::get_id() != windowThread;
+    for (int i = 0; i < 1000 && !release; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  });
+  EXPECT_TRUE(finished);
+  EXPECT_TRUE(ranElsewhere);
+  EXPECT_TRUE(jobSeenRunning);
+  EXPECT_TRUE(waitCursor);
+  EXPECT_FALSE(desk_->JobRunning());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Closing the window during a job asks the job to stop; the window closes once it has, and the
+// options are saved as at any exit.
+TEST_F(DeskTopTest, ExitDuringAJobStopsItAndThenCloses) {
+  Open();
+  options_->Record.ScoringScale = 3;
+  bool stopSeen = false;
+  QTimer::singleShot(50, desk_.get(), [&] { desk_->close(); });
+  const bool finished = desk_->RunJob([&](std::stop_token stop) {
+    for (int i = 0; i < 1000 && !stop.stop_requested(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    stopSeen = stop.stop_requested();
+  });
+  EXPECT_FALSE(finished);
+  EXPECT_TRUE(stopSeen);
+  EXPECT_TRUE(desk_->isVisible());  // not yet: the table still had the job in hand
+  EXPECT_FALSE(desk_->RunJob([](std::stop_token) { FAIL() << "a job after Exit ran"; }));
+  QTRY_VERIFY_WITH_TIMEOUT(!desk_->isVisible(), 10000);
+  Options saved(folder_);
+  saved.LoadOptions();
+  EXPECT_EQ(saved.Record.ScoringScale, 3);
+}
+
+// A job's exception reaches the table's operation on the window's thread.
+TEST_F(DeskTopTest, AJobsFailureReachesTheCaller) {
+  Open();
+  EXPECT_THROW(desk_->RunJob([](std::stop_token) { throw std::runtime_error("no layout"); }),
+               std::runtime_error);
+  EXPECT_FALSE(desk_->JobRunning());
+  EXPECT_TRUE(desk_->RunJob([](std::stop_token) {}));
 }
 
 // The window's own captions have no translations yet: a stand-in gives the menu a Danish word
@@ -436,6 +498,33 @@ TEST_F(DeskTopTest, LanguageSwitchRedrawsTheWindow) {
   EXPECT_EQ(desk_->BidReview()->SeatPanel(North)->text(), QStringLiteral("North"));
   EXPECT_TRUE(desk_->BidPad()->Button("N3")->Caption().endsWith(QStringLiteral("NT")));
   QCoreApplication::removeTranslator(&menuWord);
+}
+
+// A refused call is not only a beep: the window says why in the interface language, beside the
+// bid box and clear of it, until the next action goes through.
+TEST_F(DeskTopTest, ARefusedCallSaysWhyInTheWindowsLanguage) {
+  Open();
+  LanguageManager languages;
+  desk_->InstallLanguage = [&](int language) { languages.SetLanguage(language); };
+  ClickButton("EOSNewHand");
+  QLabel* line = desk_->RefusalLine();
+  EXPECT_FALSE(line->isVisible());
+  ClickBid("D2");
+  ASSERT_TRUE(line->isVisible());
+  EXPECT_TRUE(line->text().contains(QStringLiteral("stored auctions")));
+  EXPECT_FALSE(line->geometry().intersects(desk_->BidPad()->geometry()));
+  EXPECT_TRUE(QRect(QPoint(0, 0), desk_->Scene()->size()).contains(line->geometry()));
+  Screenshot("refused-call-1280x720");
+  ClickBid("S1");
+  EXPECT_FALSE(line->isVisible());
+  desk_->Action("German")->trigger();
+  Key(Qt::Key_Backspace);
+  Key(Qt::Key_Backspace);
+  ClickBid("D2");
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_TRUE(line->text().contains(QStringLiteral("Freies Bieten"))) << line->text().toStdString();
+  Screenshot("refused-call-german-1280x720");
+  desk_->Action("EnglishUS")->trigger();
 }
 
 TEST_F(DeskTopTest, FirstRunPointsAtTheLanguageMenu) {
@@ -528,7 +617,7 @@ TEST_F(DeskTopTest, NothingOverlapsOnASmallScreen) {
     };
     for (const char* name :
          {"DupBd", "BidPad", "PlayPanel", "CompactAuction", "ResultGrid", "TricksWL", "HCPPanel",
-          "EndofBidding", "EndofScoring", "ThePlayPad", "Table"})
+          "EndofBidding", "EndofScoring", "ThePlayPad", "Table", "RefusalLine"})
       add(desk_->Scene()->findChild<QWidget*>(QString::fromLatin1(name)));
     // Each hand: the cards it shows in its place (not those on the table).
     for (TSeat seat = 0; seat < 4; ++seat) {
@@ -565,6 +654,8 @@ TEST_F(DeskTopTest, NothingOverlapsOnASmallScreen) {
   check("empty table");
   ClickButton("EOSNewHand");
   Key(Qt::Key_F9);  // all four hands in view
+  Keys("2D");       // refused, with its reason under the bid box
+  ASSERT_TRUE(desk_->RefusalLine()->isVisible());
   check("auction");
   Keys("1S4S");
   check("end of the auction");

@@ -1,7 +1,5 @@
 #include "generate/bidding_report.h"
 
-#include <dds/dll.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +11,7 @@
 #include "bidding/engine/hand_facts.h"
 #include "generate/deal_generator.h"
 #include "generate/double_dummy.h"
-#include "generate/portable_random.h"
+#include "simulation/portable_random.h"
 #include "scoring/contract_score.h"
 
 namespace karvane::generate {
@@ -21,9 +19,6 @@ namespace karvane::generate {
 using namespace karvane::bidding;
 
 namespace {
-
-// libdds orders strains spades .. clubs, no trump, and seats N E S W.
-int DdsStrain(int strain) { return strain == NoTrump ? 4 : 3 - strain; }
 
 struct Outcome {
   bool Legal = true;
@@ -123,17 +118,7 @@ struct Tally {
 }  // namespace
 
 int ParScore(const DoubleDummyTable& table, TSeat dealer, TVulnerability vulnerability) {
-  ddTableResults results{};
-  for (int strain = 0; strain < 5; ++strain) {
-    for (int seat = 0; seat < 4; ++seat) {
-      results.resTable[DdsStrain(strain)][seat] = table.Tricks[strain][seat];
-    }
-  }
-  parResultsDealer par{};
-  const int code = DealerPar(&results, &par, dealer, DdsVulnerability(vulnerability));
-  if (code != RETURN_NO_FAULT) throw std::runtime_error("DealerPar failed");
-  // libdds gives the score from North-South's side whoever deals.
-  return par.score;
+  return SolvePar(table, dealer, vulnerability).Score;
 }
 
 int ImpsForDifference(int points) {

@@ -16,7 +16,7 @@
 #include "generate/bidding_report.h"
 #include "generate/data_check.h"
 #include "generate/double_dummy.h"
-#include "generate/stored_leads.h"
+#include "simulation/lead_blend.h"
 #include "scoring/contract_score.h"
 
 namespace karvane::generate {
@@ -132,7 +132,7 @@ std::string TournamentReport(const std::string& folder) {
         const TStrain strain = CallStrain(contract.Contract);
         const TSeat leader = NextSeat(contract.Declarer);
         auto& solved = b.Leads[{strain, leader}];
-        if (solved.empty()) solved = SolveOpeningLeads(b.Deal, strain, leader, 0);
+        if (solved.empty()) solved = SolveOpeningLeads(b.Deal, strain, leader);
         int best = 0;
         for (const auto& t : solved) best = std::max(best, t.Tricks);
         while (i < tokens.size() && tokens[i] != "Leads:") ++i;

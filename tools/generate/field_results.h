@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/types.h"
-#include "generate/portable_random.h"
+#include "simulation/portable_random.h"
 
 namespace karvane::generate {
 

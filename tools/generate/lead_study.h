@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "generate/lead_sampler.h"
-#include "generate/stored_leads.h"
+#include "simulation/lead_dealer.h"
+#include "simulation/lead_blend.h"
 
 namespace karvane::generate {
 

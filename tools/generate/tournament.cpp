@@ -12,8 +12,8 @@
 #include "core/text_forms.h"
 #include "generate/data_check.h"
 #include "generate/deal_generator.h"
-#include "generate/lead_sampler.h"
-#include "generate/stored_leads.h"
+#include "simulation/lead_dealer.h"
+#include "simulation/lead_blend.h"
 #include "scoring/contract_score.h"
 
 namespace karvane::generate {

@@ -13,7 +13,7 @@
 #include "generate/board_writer.h"
 #include "generate/double_dummy.h"
 #include "generate/field_results.h"
-#include "generate/lead_sampler.h"
+#include "simulation/lead_dealer.h"
 #include "generate/lead_study.h"
 
 namespace karvane::generate {

@@ -258,6 +258,17 @@ void TDeskTop::BuildScene() {
   hcp_->setFrameShape(QFrame::Panel);
   hcp_->setFrameShadow(QFrame::Raised);
 
+  // A note in its own colours, whatever the scheme, so that it reads as a remark on the last
+  // action rather than part of the table.
+  refusal_ = new QLabel(scene_);
+  refusal_->setObjectName(QStringLiteral("RefusalLine"));
+  SetControlTag(refusal_, 99);
+  refusal_->setWordWrap(true);
+  refusal_->setFont(UiFont(9));
+  refusal_->setStyleSheet(QStringLiteral(
+      "QLabel { background: #fff6cc; color: #3b2f00; border: 1px solid #c8a600; padding: 3px; }"));
+  refusal_->hide();
+
   const auto panel = [this](const char* name) {
     auto* frame = new QFrame(scene_);
     frame->setObjectName(QString::fromLatin1(name));
@@ -572,6 +583,13 @@ void TDeskTop::LayoutScene() {
   resultGrid_->setProperty("maxHeight", oy + contentHeight - gridTop);
 }
 
+void TDeskTop::PlaceRefusalLine() {
+  if (!refusal_ || !bidBox_ || !tablePanel_) return;
+  const int width = bidBox_->width();
+  const int top = bidBox_->isVisible() ? bidBox_->geometry().bottom() + 6 : tablePanel_->y();
+  refusal_->setGeometry(bidBox_->x(), top, width, refusal_->heightForWidth(width));
+}
+
 void TDeskTop::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   PlacePointer();
@@ -643,7 +661,7 @@ bool TDeskTop::BoardInProgress() const {
 }
 
 void TDeskTop::closeEvent(QCloseEvent* event) {
-  if (shown_ && !destroyed_ && !fatal_ && BoardInProgress()) {
+  if (!closeAfterJob_ && shown_ && !destroyed_ && !fatal_ && BoardInProgress()) {
     bool leave = false;
     if (ConfirmLeaveBoard) {
       leave = ConfirmLeaveBoard();
@@ -658,6 +676,13 @@ void TDeskTop::closeEvent(QCloseEvent* event) {
       event->ignore();
       return;
     }
+  }
+  if (job_) {
+    // A card or lead is being worked out: stop it, then close once the table has let go of it.
+    closeAfterJob_ = true;
+    job_->request_stop();
+    event->ignore();
+    return;
   }
   FormDestroy();
   QMainWindow::closeEvent(event);

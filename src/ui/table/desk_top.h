@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 #include "boards/options.h"
@@ -102,6 +103,7 @@ class TDeskTop : public QMainWindow, public TableView {
   std::optional<HandChoice> ChooseHand(int event, int session) override;
   void BoardScored() override;
   void Fatal(const std::string& text) override;
+  bool RunJob(const std::function<void(std::stop_token)>& work) override;
 
   // ---- For tests and the windows around it ---------------------------------------------------
   QWidget* Scene() const { return scene_; }
@@ -118,12 +120,16 @@ class TDeskTop : public QMainWindow, public TableView {
   TGetHand* GetHandDialog() const { return getHand_; }
   QLabel* PointerLabel() const { return pointer_; }
   QLabel* PointerText() const { return pointerText_; }
+  // Why the last call or card was refused, in the interface language; hidden when nothing was.
+  QLabel* RefusalLine() const { return refusal_; }
   QMenu* LanguageMenu() const { return languageMenu_; }
   // A menu item by its name ("NewHandMenu", "BS3", "German", ...).
   QAction* Action(const QString& name) const;
   // A button of the step panels by its name ("EOSNewHand", "TPPBackup", ...).
   QPushButton* Button(const QString& name) const;
   int BeepCount() const { return beeps_; }
+  // Whether a job of RunJob is running now.
+  bool JobRunning() const { return job_ != nullptr; }
   int RenderCount() const { return renders_; }
   // The suit-symbol style of the texts in force.
   SuitTextStyle TextStyle() const;
@@ -143,6 +149,8 @@ class TDeskTop : public QMainWindow, public TableView {
   void RetranslateUi();
   void LayoutScene();
   void PlacePointer();
+  // Under the bid box while it shows, else in its place at the right of the table.
+  void PlaceRefusalLine();
   void RenderMenus(const TableScreen& screen);
   void RenderStepPanels(const TableScreen& screen);
   void ApplyFocus(FocusTarget target);
@@ -177,6 +185,7 @@ class TDeskTop : public QMainWindow, public TableView {
   CompactAuction* compactAuction_ = nullptr;
   TricksRow* tricksRow_ = nullptr;
   QLabel* hcp_ = nullptr;
+  QLabel* refusal_ = nullptr;
   QFrame* endofBidding_ = nullptr;
   QFrame* endofScoring_ = nullptr;
   QFrame* playPad_ = nullptr;
@@ -199,6 +208,9 @@ class TDeskTop : public QMainWindow, public TableView {
   bool painted_ = false;
   bool fatal_ = false;
   int busy_ = 0;
+  // The running job's stop request, and whether the window closes once it has stopped.
+  std::stop_source* job_ = nullptr;
+  bool closeAfterJob_ = false;
   int beeps_ = 0;
   int renders_ = 0;
   FocusTarget lastFocus_ = FocusTarget::Window;

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <exception>
+#include <thread>
 
 #include "ui/common/pictures.h"
 #include "ui/common/qt_colours.h"
@@ -18,6 +20,7 @@
 #include "ui/table/board_panel.h"
 #include "ui/table/desk_top.h"
 #include "ui/table/hands_view.h"
+#include "ui/table/refusal_texts.h"
 #include "ui/table/scene_view.h"
 #include "ui/table/score_grids.h"
 
@@ -63,6 +66,9 @@ void TDeskTop::Render() {
   bidBox_->ShowHintReason(table_->CallDisplayText(screen.BidBox.HintReason.Call),
                           screen.BidBox.HintReason);
   bidBox_->setVisible(screen.BidBox.Visible);
+  // Besides the beep: why the last call or card was not taken.
+  refusal_->setText(RefusalText(screen.Refusal));
+  refusal_->setVisible(screen.Refusal != TableRefusal::None);
   bidReview_->Render(screen.BidReview, screen.CallMeanings, screen.SeatPanelToCall,
                      table_->Texts());
 
@@ -87,6 +93,10 @@ void TDeskTop::Render() {
   if (screen.ScorePadVisible) scorePad_->raise();
   bidBox_->raise();
   resultGrid_->raise();
+  if (refusal_->isVisible()) {
+    PlaceRefusalLine();
+    refusal_->raise();
+  }
   ApplyFocus(screen.Focus);
 }
 
@@ -240,6 +250,35 @@ class SplashInput : public QObject {
 };
 
 }  // namespace
+
+bool TDeskTop::RunJob(const std::function<void(std::stop_token)>& work) {
+  if (closeAfterJob_ || job_) return false;
+  Busy(true);
+  Repaint();
+  std::stop_source stop;
+  std::exception_ptr failure;
+  QEventLoop loop;
+  job_ = &stop;
+  // The loop paints and holds input (it reaches the window once the job is over); a close of the
+  // window meanwhile asks the job to stop.
+  std::thread worker([&] {
+    try {
+      work(stop.get_token());
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  worker.join();
+  job_ = nullptr;
+  Busy(false);
+  if (failure) std::rethrow_exception(failure);
+  if (!closeAfterJob_) return true;
+  // The close was put off until the job stopped: finish it now, outside the table's operation.
+  QTimer::singleShot(0, this, &QWidget::close);
+  return false;
+}
 
 void TDeskTop::SplashWait(double seconds) {
   if (!splash_ || seconds <= 0) return;

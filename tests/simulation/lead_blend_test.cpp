@@ -1,11 +1,11 @@
-#include "generate/stored_leads.h"
+#include "simulation/lead_blend.h"
 
 #include <gtest/gtest.h>
 
 #include "core/text_forms.h"
-#include "generate/deal_generator.h"
+#include "simulation/random_deal.h"
 
-namespace karvane::generate {
+namespace karvane {
 namespace {
 
 RankMask Holding(std::string_view ranks) {
@@ -121,4 +121,4 @@ TEST(LeadEntriesText, Format) {
 }
 
 }  // namespace
-}  // namespace karvane::generate
+}  // namespace karvane

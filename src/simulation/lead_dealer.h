@@ -9,10 +9,10 @@
 
 #include "bidding/engine/bid_system.h"
 #include "core/hands.h"
-#include "generate/portable_random.h"
-#include "generate/stored_leads.h"
+#include "simulation/lead_blend.h"
+#include "simulation/portable_random.h"
 
-namespace karvane::generate {
+namespace karvane {
 
 // What one seat's calls showed: a high-card range, a range of length per suit, and the
 // balanced shape (4333, 4432 or 5332).
@@ -85,4 +85,4 @@ class LeadDealer {
   std::uint64_t tries_ = 0;
 };
 
-}  // namespace karvane::generate
+}  // namespace karvane

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace karvane::generate {
+namespace karvane {
 
 class PortableRandom {
  public:
@@ -61,4 +61,4 @@ class PortableRandom {
   std::array<std::uint64_t, 4> state_{};
 };
 
-}  // namespace karvane::generate
+}  // namespace karvane

@@ -8,7 +8,7 @@
 
 #include "core/hands.h"
 
-namespace karvane::generate {
+namespace karvane {
 
 struct LeadContext {
   TStrain Strain = NoTrump;
@@ -59,4 +59,4 @@ std::vector<WeightedLead> ChooseStoredLeads(const std::array<RankMask, 4>& hand,
 // "QD:60 4S:40" as stored after "Leads:".
 std::string LeadEntriesText(const std::vector<WeightedLead>& leads);
 
-}  // namespace karvane::generate
+}  // namespace karvane

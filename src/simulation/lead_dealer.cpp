@@ -1,11 +1,11 @@
-#include "generate/lead_sampler.h"
+#include "simulation/lead_dealer.h"
 
 #include <algorithm>
 
 #include "bidding/engine/auction_rules.h"
 #include "bidding/engine/bidding_engine.h"
 
-namespace karvane::generate {
+namespace karvane {
 
 using namespace karvane::bidding;
 
@@ -273,4 +273,4 @@ DealArray LeadDealer::Next() {
   return deal;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane

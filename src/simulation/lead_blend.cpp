@@ -1,11 +1,11 @@
-#include "generate/stored_leads.h"
+#include "simulation/lead_blend.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/text_forms.h"
 
-namespace karvane::generate {
+namespace karvane {
 
 namespace {
 
@@ -134,4 +134,4 @@ std::string LeadEntriesText(const std::vector<WeightedLead>& leads) {
   return text;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane
