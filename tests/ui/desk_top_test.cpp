@@ -400,6 +400,7 @@ TEST_F(DeskTopTest, TheSceneFillsTheWindowAtAnyScale) {
     EXPECT_GE(used.width() * zoom, 0.85 * desk_->View()->viewport()->width());
     EXPECT_GE(zoom, 1.1);
   }
+}
 
 // A long job runs away from the window's thread: the window's timers run (it keeps painting) and
 // the wait cursor shows until the job is over.
