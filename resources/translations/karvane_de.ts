@@ -1261,6 +1261,11 @@
             <comment>while the analysis runs</comment>
             <translation>Par ...</translation>
         </message>
+        <message>
+            <source>%1 by %2</source>
+            <extracomment>A par contract and the side that declares it: "4~S by N-S"</extracomment>
+            <translation>%1 von %2</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TDebugger</name>
@@ -1561,6 +1566,15 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
             <source>User Guide - &amp;Italian</source>
             <translation>Benutzerhandbuch - &amp;Italienisch</translation>
         </message>
+        <message>
+            <source>Choose your language here</source>
+            <extracomment>Beside the first run's arrow at the Language menu</extracomment>
+            <translation>Wählen Sie hier Ihre Sprache</translation>
+        </message>
+        <message>
+            <source>This board is not finished and will be lost. Exit anyway?</source>
+            <translation>Dieses Board ist nicht beendet und geht verloren. Trotzdem beenden?</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TGetHand</name>
@@ -1603,6 +1617,10 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
         <message>
             <source>&amp;D</source>
             <translation>&amp;D</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Abbrechen</translation>
         </message>
     </context>
     <context>
@@ -1996,6 +2014,26 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
             <translation>Dieser Name kann nicht verwendet werden.
 %1</translation>
         </message>
+        <message>
+            <source>Card Faces</source>
+            <translation>Kartenvorderseiten</translation>
+        </message>
+        <message>
+            <source>&amp;Large indices</source>
+            <translation>&amp;Große Indizes</translation>
+        </message>
+        <message>
+            <source>Larger rank and suit in the corner of every card</source>
+            <translation>Größerer Rang und größere Farbe in der Ecke jeder Karte</translation>
+        </message>
+        <message>
+            <source>&amp;Four-colour deck</source>
+            <translation>&amp;Vierfarbiges Blatt</translation>
+        </message>
+        <message>
+            <source>Clubs green and diamonds orange, on the cards and in the texts</source>
+            <translation>Kreuz grün und Karo orange, auf den Karten und in den Texten</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TSplashScreen</name>
@@ -2019,6 +2057,10 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
         <message>
             <source>. . .  loading files</source>
             <translation>. . .  Dateien werden geladen</translation>
+        </message>
+        <message>
+            <source>Click or press any key to begin</source>
+            <translation>Klicken oder eine Taste drücken, um zu beginnen</translation>
         </message>
     </context>
     <context>
@@ -2061,6 +2103,25 @@ Duplicate-Bridge-Training gegen ein Turnierfeld.</translation>
         <message>
             <source>The hand could not be saved.</source>
             <translation>Das Spiel konnte nicht gespeichert werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>karvane::CompactAuction</name>
+        <message>
+            <source>W</source>
+            <translation>W</translation>
+        </message>
+        <message>
+            <source>N</source>
+            <translation>N</translation>
+        </message>
+        <message>
+            <source>E</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
         </message>
     </context>
 </TS>

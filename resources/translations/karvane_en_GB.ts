@@ -1261,6 +1261,11 @@
             <comment>while the analysis runs</comment>
             <translation>Par ...</translation>
         </message>
+        <message>
+            <source>%1 by %2</source>
+            <extracomment>A par contract and the side that declares it: "4~S by N-S"</extracomment>
+            <translation>%1 by %2</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TDebugger</name>
@@ -1561,6 +1566,15 @@ Duplicate bridge practice against a tournament field.</translation>
             <source>User Guide - &amp;Italian</source>
             <translation>User Guide - &amp;Italian</translation>
         </message>
+        <message>
+            <source>Choose your language here</source>
+            <extracomment>Beside the first run's arrow at the Language menu</extracomment>
+            <translation>Choose your language here</translation>
+        </message>
+        <message>
+            <source>This board is not finished and will be lost. Exit anyway?</source>
+            <translation>This board is not finished and will be lost. Exit anyway?</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TGetHand</name>
@@ -1603,6 +1617,10 @@ Duplicate bridge practice against a tournament field.</translation>
         <message>
             <source>&amp;D</source>
             <translation>&amp;D</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Cancel</translation>
         </message>
     </context>
     <context>
@@ -1996,6 +2014,26 @@ Duplicate bridge practice against a tournament field.</translation>
             <translation>This name cannot be used.
 %1</translation>
         </message>
+        <message>
+            <source>Card Faces</source>
+            <translation>Card Faces</translation>
+        </message>
+        <message>
+            <source>&amp;Large indices</source>
+            <translation>&amp;Large indices</translation>
+        </message>
+        <message>
+            <source>Larger rank and suit in the corner of every card</source>
+            <translation>Larger rank and suit in the corner of every card</translation>
+        </message>
+        <message>
+            <source>&amp;Four-colour deck</source>
+            <translation>&amp;Four-colour deck</translation>
+        </message>
+        <message>
+            <source>Clubs green and diamonds orange, on the cards and in the texts</source>
+            <translation>Clubs green and diamonds orange, on the cards and in the texts</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TSplashScreen</name>
@@ -2019,6 +2057,10 @@ Duplicate bridge practice against a tournament field.</translation>
         <message>
             <source>. . .  loading files</source>
             <translation>. . .  loading files</translation>
+        </message>
+        <message>
+            <source>Click or press any key to begin</source>
+            <translation>Click or press any key to begin</translation>
         </message>
     </context>
     <context>
@@ -2061,6 +2103,25 @@ Duplicate bridge practice against a tournament field.</translation>
         <message>
             <source>The hand could not be saved.</source>
             <translation>The hand could not be saved.</translation>
+        </message>
+    </context>
+    <context>
+        <name>karvane::CompactAuction</name>
+        <message>
+            <source>W</source>
+            <translation>W</translation>
+        </message>
+        <message>
+            <source>N</source>
+            <translation>N</translation>
+        </message>
+        <message>
+            <source>E</source>
+            <translation>E</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
         </message>
     </context>
 </TS>

@@ -1261,6 +1261,11 @@
             <comment>while the analysis runs</comment>
             <translation>Par ...</translation>
         </message>
+        <message>
+            <source>%1 by %2</source>
+            <extracomment>A par contract and the side that declares it: "4~S by N-S"</extracomment>
+            <translation>%1 par %2</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TDebugger</name>
@@ -1561,6 +1566,15 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
             <source>User Guide - &amp;Italian</source>
             <translation>Guide de l'utilisateur - &amp;italien</translation>
         </message>
+        <message>
+            <source>Choose your language here</source>
+            <extracomment>Beside the first run's arrow at the Language menu</extracomment>
+            <translation>Choisissez votre langue ici</translation>
+        </message>
+        <message>
+            <source>This board is not finished and will be lost. Exit anyway?</source>
+            <translation>Cette donne n'est pas terminée et sera perdue. Quitter quand même ?</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TGetHand</name>
@@ -1603,6 +1617,10 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
         <message>
             <source>&amp;D</source>
             <translation>&amp;D</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annuler</translation>
         </message>
     </context>
     <context>
@@ -1996,6 +2014,26 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
             <translation>Ce nom ne peut pas être utilisé.
 %1</translation>
         </message>
+        <message>
+            <source>Card Faces</source>
+            <translation>Faces des cartes</translation>
+        </message>
+        <message>
+            <source>&amp;Large indices</source>
+            <translation>&amp;Grands index</translation>
+        </message>
+        <message>
+            <source>Larger rank and suit in the corner of every card</source>
+            <translation>Valeur et couleur plus grandes dans le coin de chaque carte</translation>
+        </message>
+        <message>
+            <source>&amp;Four-colour deck</source>
+            <translation>Jeu à &amp;quatre couleurs</translation>
+        </message>
+        <message>
+            <source>Clubs green and diamonds orange, on the cards and in the texts</source>
+            <translation>Trèfles verts et carreaux orange, sur les cartes et dans les textes</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TSplashScreen</name>
@@ -2019,6 +2057,10 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
         <message>
             <source>. . .  loading files</source>
             <translation>. . .  chargement des fichiers</translation>
+        </message>
+        <message>
+            <source>Click or press any key to begin</source>
+            <translation>Cliquez ou appuyez sur une touche pour commencer</translation>
         </message>
     </context>
     <context>
@@ -2061,6 +2103,25 @@ Entraînement au bridge duplicate contre un champ de tournoi.</translation>
         <message>
             <source>The hand could not be saved.</source>
             <translation>La donne n'a pas pu être enregistrée.</translation>
+        </message>
+    </context>
+    <context>
+        <name>karvane::CompactAuction</name>
+        <message>
+            <source>W</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>N</source>
+            <translation>N</translation>
+        </message>
+        <message>
+            <source>E</source>
+            <translation>E</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
         </message>
     </context>
 </TS>

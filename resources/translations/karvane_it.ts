@@ -1269,6 +1269,11 @@
             <comment>while the analysis runs</comment>
             <translation>Par ...</translation>
         </message>
+        <message>
+            <source>%1 by %2</source>
+            <extracomment>A par contract and the side that declares it: "4~S by N-S"</extracomment>
+            <translation>%1 da %2</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TDebugger</name>
@@ -1569,6 +1574,15 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
             <source>User Guide - &amp;Italian</source>
             <translation>Guida per l'utente - it&amp;aliano</translation>
         </message>
+        <message>
+            <source>Choose your language here</source>
+            <extracomment>Beside the first run's arrow at the Language menu</extracomment>
+            <translation>Scegli qui la tua lingua</translation>
+        </message>
+        <message>
+            <source>This board is not finished and will be lost. Exit anyway?</source>
+            <translation>Questa smazzata non è finita e andrà persa. Uscire comunque?</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TGetHand</name>
@@ -1611,6 +1625,10 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
         <message>
             <source>&amp;D</source>
             <translation>&amp;D</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annulla</translation>
         </message>
     </context>
     <context>
@@ -2004,6 +2022,26 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
             <translation>Questo nome non può essere usato.
 %1</translation>
         </message>
+        <message>
+            <source>Card Faces</source>
+            <translation>Fronte delle carte</translation>
+        </message>
+        <message>
+            <source>&amp;Large indices</source>
+            <translation>&amp;Indici grandi</translation>
+        </message>
+        <message>
+            <source>Larger rank and suit in the corner of every card</source>
+            <translation>Valore e seme più grandi nell'angolo di ogni carta</translation>
+        </message>
+        <message>
+            <source>&amp;Four-colour deck</source>
+            <translation>Mazzo a &amp;quattro colori</translation>
+        </message>
+        <message>
+            <source>Clubs green and diamonds orange, on the cards and in the texts</source>
+            <translation>Fiori verdi e quadri arancioni, sulle carte e nei testi</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TSplashScreen</name>
@@ -2027,6 +2065,10 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
         <message>
             <source>. . .  loading files</source>
             <translation>. . .  caricamento dei file</translation>
+        </message>
+        <message>
+            <source>Click or press any key to begin</source>
+            <translation>Fai clic o premi un tasto per iniziare</translation>
         </message>
     </context>
     <context>
@@ -2069,6 +2111,25 @@ Allenamento al bridge duplicato contro un campo di torneo.</translation>
         <message>
             <source>The hand could not be saved.</source>
             <translation>Non è stato possibile salvare la mano.</translation>
+        </message>
+    </context>
+    <context>
+        <name>karvane::CompactAuction</name>
+        <message>
+            <source>W</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>N</source>
+            <translation>N</translation>
+        </message>
+        <message>
+            <source>E</source>
+            <translation>E</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
         </message>
     </context>
 </TS>

@@ -1261,6 +1261,11 @@
             <comment>while the analysis runs</comment>
             <translation>Par ...</translation>
         </message>
+        <message>
+            <source>%1 by %2</source>
+            <extracomment>A par contract and the side that declares it: "4~S by N-S"</extracomment>
+            <translation>%1 av %2</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TDebugger</name>
@@ -1561,6 +1566,15 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
             <source>User Guide - &amp;Italian</source>
             <translation>Brukerveiledning - &amp;italiensk</translation>
         </message>
+        <message>
+            <source>Choose your language here</source>
+            <extracomment>Beside the first run's arrow at the Language menu</extracomment>
+            <translation>Velg språket ditt her</translation>
+        </message>
+        <message>
+            <source>This board is not finished and will be lost. Exit anyway?</source>
+            <translation>Dette spillet er ikke ferdig og vil gå tapt. Vil du avslutte likevel?</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TGetHand</name>
@@ -1603,6 +1617,10 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
         <message>
             <source>&amp;D</source>
             <translation>&amp;D</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Avbryt</translation>
         </message>
     </context>
     <context>
@@ -1996,6 +2014,26 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
             <translation>Dette navnet kan ikke brukes.
 %1</translation>
         </message>
+        <message>
+            <source>Card Faces</source>
+            <translation>Kortforsider</translation>
+        </message>
+        <message>
+            <source>&amp;Large indices</source>
+            <translation>&amp;Store indekser</translation>
+        </message>
+        <message>
+            <source>Larger rank and suit in the corner of every card</source>
+            <translation>Større verdi og farge i hjørnet av hvert kort</translation>
+        </message>
+        <message>
+            <source>&amp;Four-colour deck</source>
+            <translation>&amp;Firefarget kortstokk</translation>
+        </message>
+        <message>
+            <source>Clubs green and diamonds orange, on the cards and in the texts</source>
+            <translation>Kløver grønne og ruter oransje, på kortene og i tekstene</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TSplashScreen</name>
@@ -2019,6 +2057,10 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
         <message>
             <source>. . .  loading files</source>
             <translation>. . .  laster filer</translation>
+        </message>
+        <message>
+            <source>Click or press any key to begin</source>
+            <translation>Klikk eller trykk på en tast for å begynne</translation>
         </message>
     </context>
     <context>
@@ -2061,6 +2103,25 @@ Duplikatbridgetrening mot et turneringsfelt.</translation>
         <message>
             <source>The hand could not be saved.</source>
             <translation>Spillet kunne ikke lagres.</translation>
+        </message>
+    </context>
+    <context>
+        <name>karvane::CompactAuction</name>
+        <message>
+            <source>W</source>
+            <translation>V</translation>
+        </message>
+        <message>
+            <source>N</source>
+            <translation>N</translation>
+        </message>
+        <message>
+            <source>E</source>
+            <translation>Ø</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
         </message>
     </context>
 </TS>

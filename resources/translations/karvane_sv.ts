@@ -1261,6 +1261,11 @@
             <comment>while the analysis runs</comment>
             <translation>Par ...</translation>
         </message>
+        <message>
+            <source>%1 by %2</source>
+            <extracomment>A par contract and the side that declares it: "4~S by N-S"</extracomment>
+            <translation>%1 av %2</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TDebugger</name>
@@ -1561,6 +1566,15 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
             <source>User Guide - &amp;Italian</source>
             <translation>Användarhandbok - &amp;italienska</translation>
         </message>
+        <message>
+            <source>Choose your language here</source>
+            <extracomment>Beside the first run's arrow at the Language menu</extracomment>
+            <translation>Välj ditt språk här</translation>
+        </message>
+        <message>
+            <source>This board is not finished and will be lost. Exit anyway?</source>
+            <translation>Den här given är inte klar och går förlorad. Avsluta ändå?</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TGetHand</name>
@@ -1603,6 +1617,10 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
         <message>
             <source>&amp;D</source>
             <translation>&amp;D</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Avbryt</translation>
         </message>
     </context>
     <context>
@@ -1996,6 +2014,26 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
             <translation>Det här namnet kan inte användas.
 %1</translation>
         </message>
+        <message>
+            <source>Card Faces</source>
+            <translation>Kortframsidor</translation>
+        </message>
+        <message>
+            <source>&amp;Large indices</source>
+            <translation>&amp;Stora index</translation>
+        </message>
+        <message>
+            <source>Larger rank and suit in the corner of every card</source>
+            <translation>Större valör och färg i hörnet på varje kort</translation>
+        </message>
+        <message>
+            <source>&amp;Four-colour deck</source>
+            <translation>&amp;Fyrfärgad kortlek</translation>
+        </message>
+        <message>
+            <source>Clubs green and diamonds orange, on the cards and in the texts</source>
+            <translation>Klöver gröna och ruter orange, på korten och i texterna</translation>
+        </message>
     </context>
     <context>
         <name>karvane::TSplashScreen</name>
@@ -2019,6 +2057,10 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
         <message>
             <source>. . .  loading files</source>
             <translation>. . .  läser in filer</translation>
+        </message>
+        <message>
+            <source>Click or press any key to begin</source>
+            <translation>Klicka eller tryck på en tangent för att börja</translation>
         </message>
     </context>
     <context>
@@ -2061,6 +2103,25 @@ Träning i tävlingsbridge mot ett turneringsfält.</translation>
         <message>
             <source>The hand could not be saved.</source>
             <translation>Given kunde inte sparas.</translation>
+        </message>
+    </context>
+    <context>
+        <name>karvane::CompactAuction</name>
+        <message>
+            <source>W</source>
+            <translation>V</translation>
+        </message>
+        <message>
+            <source>N</source>
+            <translation>N</translation>
+        </message>
+        <message>
+            <source>E</source>
+            <translation>Ö</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
         </message>
     </context>
 </TS>

@@ -21,7 +21,12 @@ using ColourScheme = std::array<TColor, 4>;
 
 // Silver, teal, sky blue, navy.
 inline constexpr ColourScheme LightScheme = {0x00C0C0C0, 0x00808000, 0x00F0CAA6, 0x00800000};
-inline constexpr ColourScheme DarkScheme = {0x02A4A4A4, 0x02808040, 0x02C0C0C0, 0x02804000};
+// Charcoal, dark teal felt, slate, midnight blue: a scheme that is dark, with light text on it.
+inline constexpr ColourScheme DarkScheme = {0x02342C28, 0x02464E18, 0x025A4C46, 0x02461E14};
+// The dark scheme of earlier versions (mid greys). A record holding it shows these colours as they
+// are, with the text colour that suits them, until the user picks a scheme again.
+inline constexpr ColourScheme ClassicDarkScheme = {0x02A4A4A4, 0x02808040, 0x02C0C0C0,
+                                                   0x02804000};
 
 // The scheme colour a control with this tag takes: scheme[tag] for tags 0..3, else current.
 constexpr TColor SchemeColour(const ColourScheme& scheme, int tag, TColor current) {

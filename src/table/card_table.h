@@ -266,6 +266,11 @@ class CardTable {
   // An analysis has come in: the score pad shows it. Called on the table's thread (the recorder
   // reports on its own).
   void AnalysisArrived();
+  // The seat the play waits for, marked at the table as the seat to call is during the auction
+  // (after a complete trick, its winner, who leads next); -1 outside the play.
+  int SeatToPlayMark() const {
+    return game_.GamePhase == PhasePlay ? static_cast<int>(game_.SeatToPlay) : -1;
+  }
   const std::string& LeadText() const { return leadText_; }
   int EventIndex() const { return options_.Record.EventIndex; }
   int SessionIndex() const { return options_.Record.SessionIndex; }

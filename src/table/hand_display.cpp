@@ -1,5 +1,7 @@
 #include "table/hand_display.h"
 
+#include <algorithm>
+
 namespace karvane {
 
 namespace {
@@ -138,13 +140,17 @@ bool CheckSelection(Game& game, const THands& hand) {
   return false;
 }
 
+int FaceUpRowWidth(const THands& hand, int step) {
+  return step * TotalCards(hand) + SuitGap * (NonEmptySuitCount(hand) - 1) + 61;
+}
+
 std::vector<CardPlace> FaceUpPlaces(const THands& hand, const PixelRect& area,
-                                    const PixelRect& tablePanel) {
+                                    const PixelRect& tablePanel, const HandSpread& spread) {
   const bool northSouth = (hand.Seat & 1) == 0;
   int x, y;
   if (northSouth) {
     y = area.Top;
-    const int w = FaceUpStep * TotalCards(hand) + SuitGap * (NonEmptySuitCount(hand) - 1) + 61;
+    const int w = FaceUpRowWidth(hand, spread.Step);
     x = w > tablePanel.Width ? area.Left + area.Width - w
                              : tablePanel.Left + (tablePanel.Width - w) / 2;
   } else {
@@ -167,7 +173,15 @@ std::vector<CardPlace> FaceUpPlaces(const THands& hand, const PixelRect& area,
     }
     places.push_back({k, x, y});
     const int length = hand.Suits[card.Suit].Length;
-    x += (!northSouth && length > 6) ? LongSuitSpan / length : FaceUpStep;
+    if (northSouth) {
+      x += spread.Step;
+    } else if (spread.FitLongSuits) {
+      // The last card shows whole inside the area.
+      const int room = length > 1 ? (area.Width - 71) / (length - 1) : spread.Step;
+      x += std::max(1, std::min(spread.Step, room));
+    } else {
+      x += length > 6 ? LongSuitSpan / length : spread.Step;
+    }
   }
   return places;
 }

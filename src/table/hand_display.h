@@ -66,10 +66,22 @@ struct CardPlace {
   int Y;
 };
 
+// How far apart the face-up cards of a suit lie. The classic spread puts them 18 apart and
+// squeezes a long East or West suit into 116 pixels; a wider one keeps its step wherever the
+// area has room, so every card's corner index shows.
+struct HandSpread {
+  int Step = FaceUpStep;
+  // East and West suits are squeezed only as far as their area's width needs.
+  bool FitLongSuits = false;
+};
+
+// The width a North or South row of the hand takes at a step.
+int FaceUpRowWidth(const THands& hand, int step);
+
 // Where the face-up cards lie, in the window's coordinates, in card order (played cards and the
 // card on the table are left out).
 std::vector<CardPlace> FaceUpPlaces(const THands& hand, const PixelRect& area,
-                                    const PixelRect& tablePanel);
+                                    const PixelRect& tablePanel, const HandSpread& spread = {});
 // Where each back of a face-down hand is drawn inside its area picture, in drawing order
 // (card 13 first).
 std::vector<CardPlace> FaceDownPlaces(const THands& hand, const PixelRect& area,

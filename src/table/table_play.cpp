@@ -327,6 +327,9 @@ void CardTable::MakePlay() {
   ZipBids();
   takeBackSeatWaiting_ = false;
   if (game_.TableCardsPlayed == 0) {
+    // The opening lead, for the score pad's "After lead of the" line.
+    const std::string lead = CardToText(game_.SelectedCard);
+    leadText_ = lead.substr(0, 1) + "~" + lead.substr(1);
     DummyDown(game_);
     ShowAllHands();
     ShowHCPPoints();

@@ -76,7 +76,7 @@ TEST_F(OptionsFile, RoundTripsEveryField) {
   r.SessionIndex = 3;
   r.ScoringScale = 1;
   r.LastSavedBoard = 0x01020304;
-  r.SchemeColors = DarkScheme;
+  r.SchemeColors = ClassicDarkScheme;
   r.BrightFaceColours = 0;
   ASSERT_EQ(options.SaveOptions(), "");
   const auto b = FileBytes();

@@ -116,7 +116,7 @@ TEST_F(TableTest, WholeBoardByKeysIsScoredAndKept) {
   const auto& pad = Screen().ScorePad;
   EXPECT_EQ(pad[3][0], "   Your score on this hand");
   EXPECT_EQ(pad[3][1], std::to_string(table.ScoredResult().Result.Score));
-  EXPECT_EQ(pad[1][0], "   ");
+  EXPECT_EQ(pad[1][0].rfind("   After lead of the ", 0), 0u) << pad[1][0];
   // The user's row is picked out, and the counts add up to the field plus the user.
   const auto& grid = Screen().Results;
   ASSERT_GE(grid.Table.UserRow, 0);
@@ -875,6 +875,30 @@ TEST_F(TableTest, AnUnreadableSettingsFileIsReportedOnceTheWindowIsUp) {
   EXPECT_FALSE(table.SaveSettings());
   EXPECT_EQ(view_.Messages.size(), 2u);
   EXPECT_TRUE(std::filesystem::is_directory(folder_ / "Settings.ini"));
+}
+
+}  // namespace
+}  // namespace karvane
+
+namespace karvane {
+namespace {
+
+TEST_F(TableTest, TheScorePadNamesTheOpeningLeadOfAPlayedBoard) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  for (const char key : {'1', 'S', '4', 'S'}) table.FormKeyDown(key);
+  ASSERT_EQ(G().GamePhase, PhaseAuctionOver);
+  table.EOBStartClick();
+  ASSERT_EQ(G().GamePhase, PhasePlay);
+  // West leads against South's spades: the first card of the play.
+  const CardWord lead = G().PlayRecord[0].Card;
+  ASSERT_NE(lead, 0u);
+  const std::string text = CardToText(lead);
+  PlayOutByEnter();
+  EXPECT_EQ(Screen().ScorePad[1][0], "   After lead of the " + text.substr(0, 1) + "~" + text.substr(1));
+  // The next board starts without it.
+  table.NewHandClick();
+  EXPECT_EQ(table.LeadText(), "");
 }
 
 }  // namespace

@@ -133,14 +133,14 @@ TEST_F(AnalysisWindowTest, DrawnLinesFollowTheLanguage) {
   ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->Busy(); }, 30000));
   ASSERT_TRUE(languages.SetLanguage(German));
   EXPECT_EQ(window_->ContractShown(), QString::fromUtf8("1~N von Süd: 2 Stiche"));
-  EXPECT_EQ(window_->ParShown(), QStringLiteral("Par 1~N OW -90"));
+  EXPECT_EQ(window_->ParShown(), QString::fromUtf8("Par 1~N von O-W: N-S \u2212" "90"));
   EXPECT_EQ(window_->BetterShown(), QStringLiteral("Stich 2, Nord ~SA kostete 1; besser: ~SQ"));
   window_->show();
   const std::filesystem::path folder(KARVANE_SCREENSHOT_DIR);
   std::filesystem::create_directories(folder);
   EXPECT_TRUE(window_->grab().save(QString::fromStdString((folder / "analysis-de.png").string())));
   ASSERT_TRUE(languages.SetLanguage(EnglishUS));
-  EXPECT_EQ(window_->ParShown(), QStringLiteral("Par 1~N EW -90"));
+  EXPECT_EQ(window_->ParShown(), QString::fromUtf8("Par 1~N by E-W: N-S \u2212" "90"));
 }
 
 TEST(AnalysisTexts, ParAndDoubleDummyForThePad) {
@@ -148,15 +148,20 @@ TEST(AnalysisTexts, ParAndDoubleDummyForThePad) {
   ParResult par;
   par.Score = 620;
   par.Contracts = {{BidCode(4, Spades), 0, 1u << North, 0, 0}};
-  EXPECT_EQ(TAnalysisWindow::ParLine(par), QStringLiteral("Par 4~S N +620"));
+  EXPECT_EQ(TAnalysisWindow::ParLine(par), QStringLiteral("Par 4~S by N-S: N-S +620"));
   par.Score = 650;
   par.Contracts = {{BidCode(4, Spades), 0, (1u << North) | (1u << South), 1, 0},
                    {BidCode(4, Hearts), 0, 1u << South, 1, 0}};
-  EXPECT_EQ(TAnalysisWindow::ParText(par), QStringLiteral("4~S+1 NS, 4~H+1 S +650"));
+  EXPECT_EQ(TAnalysisWindow::ParText(par), QStringLiteral("4~S+1 by N-S, 4~H+1 by N-S: N-S +650"));
   par.Score = 300;
   par.Contracts = {{BidCode(5, Diamonds), 1, (1u << East) | (1u << West), 0, 2}};
-  EXPECT_EQ(TAnalysisWindow::ParText(par), QStringLiteral("5~DX-2 EW +300"));
-  EXPECT_EQ(TAnalysisWindow::ParText(ParResult{}), QStringLiteral("Pass 0"));
+  EXPECT_EQ(TAnalysisWindow::ParText(par),
+            QString::fromUtf8("5~DX\u2212" "2 by E-W: N-S +300"));
+  // East-West making their game is a minus for North-South, written with a true minus sign.
+  par.Score = -130;
+  par.Contracts = {{BidCode(4, Diamonds), 0, 1u << East, 0, 0}};
+  EXPECT_EQ(TAnalysisWindow::ParLine(par), QString::fromUtf8("Par 4~D by E-W: N-S \u2212" "130"));
+  EXPECT_EQ(TAnalysisWindow::ParText(ParResult{}), QStringLiteral("Pass: N-S 0"));
   EXPECT_EQ(TAnalysisWindow::DoubleDummyShort(9), QStringLiteral("DD 9"));
 }
 

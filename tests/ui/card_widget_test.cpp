@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "core/game.h"
+#include "ui/art/card_art.h"
 #include "ui/common/card_deck.h"
 #include "ui/table/card_widget.h"
 #include "ui/table/hands_view.h"
@@ -344,6 +345,89 @@ TEST_F(CardControls, RightClickTurnsOnlyATurnableCard) {
   EXPECT_FALSE(card.ShowBack());
   // No button is left held for the tests after this one.
   QTest::mouseRelease(&card, Qt::RightButton);
+}
+
+}  // namespace
+}  // namespace karvane
+
+namespace karvane {
+namespace {
+
+// The pixels of a card control painted onto an image of the given pixel ratio.
+QImage Painted(TCard& card, double ratio) {
+  QImage image(qRound(card.width() * ratio), qRound(card.height() * ratio),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  card.render(&image);
+  image.setDevicePixelRatio(1);
+  return image;
+}
+
+// How many pixels of a colour (within a small distance) lie in a rectangle of a picture.
+int CountNear(const QImage& picture, const QRect& rect, QColor colour) {
+  int n = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+              std::abs(c.blue() - colour.blue()) <
+          60 && c.alpha() == 255)
+        ++n;
+    }
+  return n;
+}
+
+TEST(CardPictures, CardsAreDrawnForThePixelsTheyCover) {
+  TestApp();
+  CardDeck deck;
+  QWidget parent;
+  TCard card(deck, &parent);
+  card.SetSuit(3);
+  card.SetRank(12);
+  card.show();
+  for (const double ratio : {1.0, 2.0, 1.5}) {
+    SCOPED_TRACE(ratio);
+    const QImage picture = deck.ScreenPicture(3, 12, false, ratio);
+    EXPECT_EQ(picture.size(), QSize(qRound(71 * ratio), qRound(95 * ratio)));
+    EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), picture.width() / 71.0);
+    const QImage painted = Painted(card, ratio);
+    // The control covers as many pixels as the picture holds: it is drawn 1:1, never scaled.
+    ASSERT_EQ(painted.size(), picture.size());
+  }
+  // At twice the pixels the card carries detail of its own, not the single-size card blown up.
+  QImage twice = deck.ScreenPicture(3, 12, false, 2.0).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  twice.setDevicePixelRatio(1);
+  QImage blownUp = deck.ScreenPicture(3, 12, false, 1.0)
+                       .scaled(142, 190, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  blownUp.setDevicePixelRatio(1);
+  EXPECT_NE(twice, blownUp);
+  // Round corners: clear outside, the card inside.
+  EXPECT_EQ(qAlpha(twice.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(twice.pixel(71, 95)), 255);
+}
+
+TEST(CardPictures, FaceLookFollowsTheChoices) {
+  TestApp();
+  CardDeck cards;
+  const QRect index(0, 0, 24, 44);  // the top-left corner where rank and suit stand
+  const QColor green = deck::ClubGreen, orange = deck::DiamondOrange;
+  // Clubs and diamonds take their own colours only on the four-colour deck; hearts stay red.
+  EXPECT_EQ(CountNear(cards.ScreenPicture(0, 9, false, 2.0), index, green), 0);
+  EXPECT_EQ(CountNear(cards.ScreenPicture(1, 9, false, 2.0), index, orange), 0);
+  const int blackClub = CountNear(cards.ScreenPicture(0, 9, false, 2.0), index, Qt::black);
+  const QRect rank(0, 0, 18, 20);  // the rank alone, clear of the pips
+  const int normalIndex = CountNear(cards.ScreenPicture(2, 9, false, 1.0), rank, Qt::red);
+  cards.SetFaceLook(false, true);
+  EXPECT_GT(CountNear(cards.ScreenPicture(0, 9, false, 2.0), index, green), blackClub / 2);
+  EXPECT_GT(CountNear(cards.ScreenPicture(1, 9, false, 2.0), index, orange), 20);
+  EXPECT_EQ(CountNear(cards.ScreenPicture(2, 9, false, 2.0), index, orange), 0);
+  // Large indices cover more of the corner.
+  cards.SetFaceLook(true, false);
+  EXPECT_GT(CountNear(cards.ScreenPicture(2, 9, false, 1.0), rank, Qt::red), normalIndex * 5 / 4);
+  // The shipped cells the pixel rules work on are never touched by the look.
+  EXPECT_EQ(cards.Picture(0, 9), CardDeck().Picture(0, 9));
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 #include <stdexcept>
 #include <thread>
 
+#include "ui/common/call_meaning_text.h"
 #include "ui/common/language.h"
 #include "ui/common/pictures.h"
 #include "ui/common/qt_colours.h"
 #include "ui/desk_top_support.h"
 #include "ui/dialogs/bidding_mode_box.h"
 #include "ui/dialogs/get_hand.h"
+#include "ui/dialogs/splash_screen.h"
 #include "ui/table/bid_review.h"
 #include "ui/table/board_panel.h"
 #include "ui/table/desk_windows.h"
@@ -331,6 +333,136 @@ TEST_F(DeskTopTest, ExitSavesTheOptions) {
   EXPECT_EQ(saved.Record.ScoringScale, 2);
 }
 
+TEST_F(DeskTopTest, ExitInTheMiddleOfABoardAsksFirst) {
+  Open();
+  int asked = 0;
+  bool answer = false;
+  desk_->ConfirmLeaveBoard = [&] {
+    ++asked;
+    return answer;
+  };
+  EXPECT_FALSE(desk_->BoardInProgress());  // before the first board
+  ClickButton("EOSNewHand");
+  Keys("1S");
+  ASSERT_TRUE(desk_->BoardInProgress());
+  desk_->Action("ExitMenu")->trigger();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(desk_->isVisible());  // "No" keeps the board going
+  Keys("4S");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(G().GamePhase, PhasePlay);
+  answer = true;
+  desk_->Action("ExitMenu")->trigger();
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(desk_->isVisible());
+}
+
+TEST_F(DeskTopTest, AKeyEndsTheSplashWaitAndReachesNothingElse) {
+  options_->Record.SetPlayerName("Tester");
+  TableSetup setup;
+  setup.Env.TestMode = false;  // the splash waits
+  setup.Env.DataFolder = folder_;
+  setup.Env.ProgramFolder = folder_;
+  setup.Resources = &resources_;
+  setup.Seed = 7;
+  desk_ = std::make_unique<TDeskTop>(setup, *options_);
+  auto* splash = new TSplashScreen;
+  splash->show();
+  desk_->SetSplash(splash);
+  bool readyShown = false;
+  QTimer::singleShot(50, splash, [&] {
+    readyShown = splash->Ready();
+    // F3 would deal the next board if it reached the table.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QApplication::sendEvent(splash, &press);
+  });
+  desk_->show();
+  EXPECT_TRUE(readyShown);
+  EXPECT_TRUE(desk_->SplashEndedByUser());
+  EXPECT_EQ(G().GamePhase, PhaseBeforeFirstBoard);
+  delete splash;
+}
+
+TEST_F(DeskTopTest, TheSeatToPlayIsMarkedAtTheTable) {
+  Open();
+  ClickButton("EOSNewHand");
+  EXPECT_EQ(desk_->MarkedSeatToPlay(), -1);  // the auction marks the seat to call instead
+  Keys("1S4S");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(G().GamePhase, PhasePlay);
+  // The pointer stands at the middle of the table's edge on the marked seat's side.
+  const auto yellowAt = [this](TSeat seat) {
+    const QImage table = desk_->TableWidget()->grab().toImage();
+    const QPoint inside = seat == North   ? QPoint(table.width() / 2, 8)
+                          : seat == South ? QPoint(table.width() / 2, table.height() - 9)
+                          : seat == East  ? QPoint(table.width() - 9, table.height() / 2)
+                                          : QPoint(8, table.height() / 2);
+    return table.pixelColor(inside) == QColor(255, 214, 0);
+  };
+  for (int guard = 0; guard < 200 && G().GamePhase == PhasePlay; ++guard) {
+    QApplication::processEvents();
+    ASSERT_EQ(desk_->MarkedSeatToPlay(), G().SeatToPlay);
+    for (TSeat seat = 0; seat < 4; ++seat)
+      ASSERT_EQ(yellowAt(seat), seat == G().SeatToPlay) << "seat " << seat;
+    Key(Qt::Key_Return);
+  }
+  ASSERT_EQ(G().GamePhase, PhaseScored);
+  EXPECT_EQ(desk_->MarkedSeatToPlay(), -1);
+}
+
+TEST_F(DeskTopTest, TheAuctionStaysInViewDuringThePlay) {
+  Open();
+  ClickButton("EOSNewHand");
+  Keys("1S4S");
+  const std::vector<BidReviewRow> review = Screen().BidReview;
+  Key(Qt::Key_Return);
+  ASSERT_EQ(G().GamePhase, PhasePlay);
+  QApplication::processEvents();
+  CompactAuction* auction = desk_->CompactAuctionView();
+  ASSERT_TRUE(auction->isVisible());
+  EXPECT_FALSE(desk_->BidReview()->isVisible());
+  // Every call of the auction is shown, in the review's places, within the window.
+  ASSERT_GE(auction->VisibleRows(), static_cast<int>(review.size()) - 1);
+  for (int r = 0; r < auction->VisibleRows(); ++r)
+    for (int c = 0; c < 4; ++c)
+      EXPECT_EQ(auction->CellText(r, c), review[static_cast<std::size_t>(r)].Text[c]);
+  EXPECT_TRUE(QRect(QPoint(0, 0), desk_->Scene()->size()).contains(auction->geometry()));
+  // Hovering over South's opening bid explains it, as the review does.
+  const int south = 3;
+  int row = 0;
+  while (review[static_cast<std::size_t>(row)].Call[south] < 0) ++row;
+  const int n = review[static_cast<std::size_t>(row)].Call[south];
+  const QFontMetrics metrics(auction->font());
+  const QPoint over(2 + south * (metrics.horizontalAdvance(QStringLiteral("ReDbl")) + 8) + 4,
+                    (row + 1) * (metrics.height() + 1) + 3);
+  EXPECT_EQ(auction->ExplanationAt(over),
+            MeaningWords(Screen().CallMeanings[static_cast<std::size_t>(n)]));
+  EXPECT_FALSE(auction->ExplanationAt(over).isEmpty());
+  for (int guard = 0; guard < 200 && G().GamePhase == PhasePlay; ++guard) Key(Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_FALSE(auction->isVisible());  // the results take that room once the board is scored
+}
+
+// At the smaller screen the table takes the window's width, with normal or large indices.
+TEST_F(DeskTopTest, TheSceneFillsTheWindowAtAnyScale) {
+  Open("Tester", {1280, 720});
+  ClickButton("EOSNewHand");
+  Key(Qt::Key_F9);  // all four hands face up
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large indices" : "normal indices");
+    Table().SettingsFile().SetLargeIndices(large);
+    desk_->CardLookChanged();
+    QApplication::processEvents();
+    // The scene is drawn across the window's width, not in a band of it.
+    QRect used;
+    for (QWidget* child : desk_->Scene()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (child->isVisible()) used |= child->geometry();
+    const double zoom = desk_->View()->Zoom();
+    EXPECT_GE(used.width() * zoom, 0.85 * desk_->View()->viewport()->width());
+    EXPECT_GE(zoom, 1.1);
+  }
+}
+
 // A long job runs away from the window's thread: the window's timers run (it keeps painting) and
 // the wait cursor shows until the job is over.
 TEST_F(DeskTopTest, AJobRunsOffTheWindowThreadWhileTheWindowPaints) {
@@ -498,10 +630,17 @@ TEST_F(DeskTopTest, FirstRunPointsAtTheLanguageMenu) {
   // The arrow lies just under the Language menu's title.
   const QRect title = desk_->menuBar()->actionGeometry(desk_->LanguageMenu()->menuAction());
   EXPECT_NEAR(pointer->x(), desk_->menuBar()->mapTo(desk_.get(), title.center()).x(), 2);
+  // It says what it points at, beside the arrow and inside the window.
+  QLabel* text = desk_->PointerText();
+  EXPECT_TRUE(text->isVisible());
+  EXPECT_EQ(text->text(), QStringLiteral("Choose your language here"));
+  EXPECT_GE(text->x(), pointer->geometry().right());
+  EXPECT_TRUE(desk_->rect().contains(text->geometry()));
   Screenshot("first-run-1280x720");
 
   desk_->Action("German")->trigger();
   EXPECT_FALSE(pointer->isVisible());
+  EXPECT_FALSE(text->isVisible());
   EXPECT_EQ(IconImage(desk_->LanguageMenu()->icon()), IconImage(LanguageFlag(4)));
 
   // Without a player name the next hand asks for one in the preferences first.
@@ -538,6 +677,27 @@ TEST_F(DeskTopTest, ChooseHandDialogPicksOutPlayedBoards) {
   EXPECT_EQ(G().BoardNumber, 3);
 }
 
+TEST_F(DeskTopTest, ChooseHandOffersTheSessionsBoardsAndCancels) {
+  Open();
+  ClickButton("EOSNewHand");
+  ASSERT_EQ(G().BoardNumber, 1);
+  TGetHand* dialog = desk_->GetHandDialog();
+  QTimer::singleShot(0, [&] {
+    // The first session of the fixture holds three boards, the second one.
+    for (int board = 1; board <= 36; ++board)
+      EXPECT_EQ(dialog->NumberButton(board)->isVisible(), board <= 3) << board;
+    dialog->SessionButton(1)->click();
+    EXPECT_TRUE(dialog->NumberButton(1)->isVisible());
+    EXPECT_FALSE(dialog->NumberButton(2)->isVisible());
+    dialog->CancelButton()->click();
+  });
+  Key(Qt::Key_F5);
+  EXPECT_FALSE(dialog->isVisible());
+  // Cancel leaves the board in play as it was.
+  EXPECT_EQ(G().BoardNumber, 1);
+  EXPECT_EQ(G().GamePhase, PhaseAuction);
+}
+
 // Every panel of every stage lies inside the window and clear of the others, on the smallest
 // screen the table is made for (1280 x 720 less a title bar and a task bar).
 TEST_F(DeskTopTest, NothingOverlapsOnASmallScreen) {
@@ -549,8 +709,9 @@ TEST_F(DeskTopTest, NothingOverlapsOnASmallScreen) {
     const auto add = [&](QWidget* widget) {
       if (widget->isVisible()) boxes.emplace_back(widget->objectName(), widget->geometry());
     };
-    for (const char* name : {"DupBd", "BidPad", "PlayPanel", "ResultGrid", "TricksWL", "HCPPanel",
-                             "EndofBidding", "EndofScoring", "ThePlayPad", "Table", "RefusalLine"})
+    for (const char* name :
+         {"DupBd", "BidPad", "PlayPanel", "CompactAuction", "ResultGrid", "TricksWL", "HCPPanel",
+          "EndofBidding", "EndofScoring", "ThePlayPad", "Table", "RefusalLine"})
       add(desk_->Scene()->findChild<QWidget*>(QString::fromLatin1(name)));
     // Each hand: the cards it shows in its place (not those on the table).
     for (TSeat seat = 0; seat < 4; ++seat) {
@@ -567,7 +728,13 @@ TEST_F(DeskTopTest, NothingOverlapsOnASmallScreen) {
       for (std::size_t j = i + 1; j < boxes.size(); ++j)
         EXPECT_FALSE(boxes[i].second.intersects(boxes[j].second))
             << stage << ": " << boxes[i].first.toStdString() << " overlaps "
-            << boxes[j].first.toStdString();
+            << boxes[j].first.toStdString() << " at "
+            << QString("%1,%2 %3x%4 / %5,%6 %7x%8")
+                   .arg(boxes[i].second.x()).arg(boxes[i].second.y())
+                   .arg(boxes[i].second.width()).arg(boxes[i].second.height())
+                   .arg(boxes[j].second.x()).arg(boxes[j].second.y())
+                   .arg(boxes[j].second.width()).arg(boxes[j].second.height())
+                   .toStdString();
     }
     // What lies over the table stays on it.
     const QRect table = desk_->TableWidget()->geometry();

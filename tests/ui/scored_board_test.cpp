@@ -111,7 +111,7 @@ TEST_F(ScoredBoardTest, EveryBoardShowsItsParAndGoesToTheHistory) {
   // North-South make twelve tricks in spades from either hand and nothing more is there: the
   // par is the small slam, 980 not vulnerable.
   EXPECT_EQ(analysis.Table.Tricks[Spades][South], 12);
-  EXPECT_EQ(desk_->ScorePad()->Text(0, 0), QStringLiteral("   Par 6~S NS +980"));
+  EXPECT_EQ(desk_->ScorePad()->Text(0, 0), QStringLiteral("   Par 6~S by N-S: N-S +980"));
   EXPECT_FALSE(desk_->ScorePad()->isRowHidden(0));
   EXPECT_EQ(desk_->ScorePad()->height(), desk_->ScorePad()->ContentHeight());
   EXPECT_TRUE(desk_->ScorePad()->Text(2, 0).startsWith(QStringLiteral("   South 4~S")));

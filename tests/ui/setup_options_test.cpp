@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +36,9 @@ class Preferences : public testing::Test {
     folder_ = pattern;
     options_ = std::make_unique<Options>(folder_);
     ASSERT_EQ(options_->LoadOptions(), "");
-    dialog_ = std::make_unique<TSetupOptions>(*options_, deck_);
+    settings_ = std::make_unique<Settings>(folder_);
+    ASSERT_EQ(settings_->Load(), "");
+    dialog_ = std::make_unique<TSetupOptions>(*options_, *settings_, deck_);
     dialog_->SetColourChooser([this](const QColor&) { return colourAnswer_; });
     dialog_->SetMessageShower([this](const QString& text, bool warning) {
       messages_ << text;
@@ -79,6 +82,7 @@ class Preferences : public testing::Test {
   fs::path folder_;
   CardDeck deck_;
   std::unique_ptr<Options> options_;
+  std::unique_ptr<Settings> settings_;
   std::unique_ptr<TSetupOptions> dialog_;
   std::optional<QColor> colourAnswer_;
   QStringList messages_;
@@ -240,7 +244,8 @@ TEST_F(Preferences, DarkAndLightSwapTheSchemeAndTheEnabledButton) {
 TEST_F(Preferences, AFailedSaveIsReportedAndTheChoicesHoldForTheRun) {
   Options elsewhere(folder_ / "missing" / "folder");
   elsewhere.Record = options_->Record;
-  TSetupOptions dialog(elsewhere, deck_);
+  Settings elsewhereSettings(folder_ / "missing" / "folder");
+  TSetupOptions dialog(elsewhere, elsewhereSettings, deck_);
   dialog.SetMessageShower([this](const QString& text, bool warning) {
     messages_ << text;
     warnings_ += warning;
@@ -270,6 +275,66 @@ TEST_F(Preferences, EachShowingTakesTheRecordAfresh) {
   EXPECT_TRUE(Child<QRadioButton>("MPScoring3")->isChecked());
   EXPECT_FALSE(Child<QPushButton>("DarkButton")->isEnabled());
   ASSERT_NE(dialog_->BackPreview(), nullptr);
+}
+
+}  // namespace
+}  // namespace karvane
+
+namespace karvane {
+namespace {
+
+TEST_F(Preferences, CardFaceChoicesPreviewAtOnceAreSavedOnOKAndTakenBackOnCancel) {
+  Open();
+  auto* large = Child<QCheckBox>("LargeIndices");
+  auto* four = Child<QCheckBox>("FourColourDeck");
+  EXPECT_FALSE(large->isChecked());
+  EXPECT_FALSE(four->isChecked());
+  four->click();
+  // The preview and every card sharing the deck show it while the dialog is open.
+  EXPECT_TRUE(deck_.FourColour());
+  EXPECT_TRUE(settings_->FourColourDeck());
+  Click("CancelBtn");
+  EXPECT_FALSE(deck_.FourColour());
+  EXPECT_FALSE(settings_->FourColourDeck());
+  EXPECT_FALSE(fs::exists(folder_ / "Settings.ini"));
+
+  Open();
+  Child<QCheckBox>("LargeIndices")->click();
+  TypeName("Anna");
+  Click("OKBtn");
+  EXPECT_TRUE(deck_.LargeIndex());
+  Settings saved(folder_);
+  ASSERT_EQ(saved.Load(), "");
+  EXPECT_TRUE(saved.LargeIndices());
+  EXPECT_FALSE(saved.FourColourDeck());
+  // The record keeps its 72 bytes.
+  EXPECT_EQ(FileBytes().size(), 72u);
+
+  // Opened again, the boxes show what is in force.
+  Open();
+  EXPECT_TRUE(Child<QCheckBox>("LargeIndices")->isChecked());
+  EXPECT_FALSE(Child<QCheckBox>("FourColourDeck")->isChecked());
+  Click("CancelBtn");
+  EXPECT_TRUE(deck_.LargeIndex());
+}
+
+}  // namespace
+}  // namespace karvane
+
+namespace karvane {
+namespace {
+
+TEST_F(Preferences, ARecordWithTheEarlierDarkColoursCanTakeEitherScheme) {
+  options_->Record.SchemeColors = ClassicDarkScheme;
+  Open();
+  EXPECT_TRUE(Child<QPushButton>("StdColorButton")->isEnabled());
+  EXPECT_TRUE(Child<QPushButton>("DarkButton")->isEnabled());
+  Click("DarkButton");
+  EXPECT_EQ(options_->Record.SchemeColors, DarkScheme);
+  EXPECT_TRUE(Child<QPushButton>("StdColorButton")->isEnabled());
+  EXPECT_FALSE(Child<QPushButton>("DarkButton")->isEnabled());
+  Click("CancelBtn");
+  EXPECT_EQ(options_->Record.SchemeColors, ClassicDarkScheme);
 }
 
 }  // namespace

@@ -69,9 +69,17 @@ TEST(ApplyColours, TagsPickSchemeColours) {
   EXPECT_EQ(keeps->palette().color(QPalette::Window), QColor(1, 2, 3));
   EXPECT_EQ(never->palette().color(QPalette::Window), QColor(1, 2, 3));
   EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 0, 128));
+  EXPECT_EQ(form.palette().color(QPalette::WindowText), QColor(Qt::black));
   ApplyColours(&form, DarkScheme, false);
   EXPECT_EQ(never->palette().color(QPalette::Window), QColor(1, 2, 3));
-  EXPECT_EQ(skyBlue->palette().color(QPalette::Window), QColor(192, 192, 192));
+  EXPECT_EQ(skyBlue->palette().color(QPalette::Window), QColor(70, 76, 90));
+  // A dark scheme is dark as a whole: the text on it turns light.
+  EXPECT_LT(form.palette().color(QPalette::Window).lightnessF(), 0.25);
+  EXPECT_GT(form.palette().color(QPalette::WindowText).lightnessF(), 0.85);
+  EXPECT_GT(skyBlue->palette().color(QPalette::WindowText).lightnessF(), 0.85);
+  // The old dark scheme's mid greys keep dark text.
+  ApplyColours(&form, ClassicDarkScheme, false);
+  EXPECT_EQ(form.palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 }  // namespace

@@ -105,6 +105,11 @@ Options& TestOptions() {
   return options;
 }
 
+Settings& TestSettings() {
+  static Settings settings("/nonexistent-karvane-folder");
+  return settings;
+}
+
 // The analysis window on a small ending, one card of it marked.
 std::unique_ptr<QWidget> AnalysisWindow() {
   FinishedBoard board = test::Board("N:AQ...2 76...3 32..A. K5..J.", BidCode(1, NoTrump), South,
@@ -132,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, WindowLanguages,
     testing::Values(
         WindowCase{"Preferences",
-                   [] { return std::make_unique<TSetupOptions>(TestOptions(), Deck()); }, true},
+                   [] { return std::make_unique<TSetupOptions>(TestOptions(), TestSettings(), Deck()); }, true},
         WindowCase{"Splash", [] { return std::make_unique<TSplashScreen>(); }, false},
         WindowCase{"About", [] { return std::make_unique<TAboutBox>(); }, true},
         WindowCase{"Guide", [] { return std::make_unique<THelpForm>(); }, false},

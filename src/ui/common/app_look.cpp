@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+#include <algorithm>
+#include <cmath>
 
 namespace karvane {
 
@@ -78,6 +80,24 @@ QFont UiFont(double pointSize, bool bold) {
   font.setBold(bold);
   return font;
 }
+
+namespace {
+double windowScale = 1.0;
+}  // namespace
+
+void SetWindowScale(double scale) {
+  scale = std::clamp(scale, 1.0, 2.0);
+  // Steps of a twentieth: a window resized by a pixel does not refont every window.
+  scale = std::round(scale * 20.0) / 20.0;
+  if (scale == windowScale) return;
+  windowScale = scale;
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+    QApplication::setFont(WindowFont());
+}
+
+double WindowScale() { return windowScale; }
+
+QFont WindowFont(double pointSize, bool bold) { return UiFont(pointSize * windowScale, bold); }
 
 void PrepareApplication() {
   QApplication::setStyle(new KarvaneStyle);

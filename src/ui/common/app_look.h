@@ -26,6 +26,12 @@ inline constexpr int MenuTitlePictureHeight = 16;
 // The program's font at a point size.
 QFont UiFont(double pointSize = 9, bool bold = false);
 
+// Windows outside the table's scene (dialogs, results, message boxes) follow the scene's scale:
+// the scale they are drawn at (1 to 2) and their font at a point size of the unscaled design.
+void SetWindowScale(double scale);
+double WindowScale();
+QFont WindowFont(double pointSize = 9, bool bold = false);
+
 // Sets the style and font of the application; call once after QApplication is made.
 void PrepareApplication();
 

@@ -14,8 +14,13 @@ namespace {
 
 void SetBackground(QWidget* widget, TColor colour) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, ToQColor(colour));
-  palette.setColor(QPalette::Base, ToQColor(colour));
+  const QColor background = ToQColor(colour);
+  palette.setColor(QPalette::Window, background);
+  palette.setColor(QPalette::Base, background);
+  // Text stays readable on any scheme: light on a dark background, black on a light one.
+  const QColor text = background.lightnessF() < 0.45 ? QColor(236, 236, 236) : QColor(Qt::black);
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPainter>
+#include <algorithm>
 
 #include "core/resources.h"
+#include "ui/art/card_art.h"
 #include "ui/common/qt_colours.h"
 
 namespace karvane {
@@ -71,6 +74,57 @@ void CardDeck::SetBrightRed(bool bright) {
     }
   }
   if (cursor) QGuiApplication::restoreOverrideCursor();
+}
+
+void CardDeck::SetFaceLook(bool largeIndex, bool fourColour) {
+  if (largeIndex == largeIndex_ && fourColour == fourColour_) return;
+  largeIndex_ = largeIndex;
+  fourColour_ = fourColour;
+  screenPictures_.clear();
+}
+
+QImage CardDeck::ScreenPicture(int row, int column, bool hilite, double scale) const {
+  row = std::clamp(row, 0, BackRow);
+  column = std::clamp(column, 0, 14);
+  scale = std::clamp(scale, 0.25, 16.0);
+  const bool back = row == BackRow;
+  const QRgb field = back ? cells_[row][column].pixel(10, 10) : 0;
+  const bool bright = IsBrightRed();
+  const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8")
+                          .arg(row)
+                          .arg(column)
+                          .arg(!back && hilite)
+                          .arg(qRound(scale * 1000))
+                          .arg(field)
+                          .arg(!back && bright)
+                          .arg(!back && largeIndex_)
+                          .arg(!back && fourColour_);
+  if (const auto found = screenPictures_.constFind(key); found != screenPictures_.cend())
+    return *found;
+  QImage picture(qRound(Width * scale), qRound(Height * scale),
+                 QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  {
+    QPainter painter(&picture);
+    painter.scale(picture.width() / double(Width), picture.height() / double(Height));
+    if (back) {
+      deck::PaintBack(painter, column, QColor::fromRgb(field), true);
+    } else {
+      deck::FaceStyle style;
+      style.Screen = true;
+      style.LargeIndex = largeIndex_;
+      style.FourColour = fourColour_;
+      style.BrightRed = bright;
+      // Highlighting turns the face's white to light blue, as in the pictures.
+      if (hilite) style.Paper = QColor(170, 195, 230);
+      deck::PaintFace(painter, row, column, style);
+    }
+  }
+  picture.setDevicePixelRatio(picture.width() / double(Width));
+  // A few sizes of every card are plenty; a long run of resizes starts afresh.
+  if (screenPictures_.size() > 600) screenPictures_.clear();
+  screenPictures_.insert(key, picture);
+  return picture;
 }
 
 void CardDeck::RoundCorners(QImage& picture, QColor colour) {

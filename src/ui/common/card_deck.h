@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <array>
 
@@ -37,10 +38,26 @@ class CardDeck {
   // Paints the three corner pixels of each corner of a card picture in colour.
   static void RoundCorners(QImage& picture, QColor colour);
 
+  // The faces on the screen: indices about a third larger; clubs green and diamonds orange.
+  void SetFaceLook(bool largeIndex, bool fourColour);
+  bool LargeIndex() const { return largeIndex_; }
+  bool FourColour() const { return fourColour_; }
+
+  // A card as the screen shows it, drawn at scale device pixels per cell pixel from the deck's
+  // design (never a scaled picture): round(71 x scale) by round(95 x scale) pixels with that
+  // device pixel ratio, so it is drawn 1:1 over a 71 x 95 rectangle. Rounded corners, clear
+  // outside them. Faces follow the bright or dark reds of the pictures, backs the colour of their
+  // picture's field (pixel (10, 10)), so the user's back colour shows. Kept until the look
+  // changes.
+  QImage ScreenPicture(int row, int column, bool hilite, double scale) const;
+
  private:
   void Cut(const QImage& deckPicture);
   std::array<std::array<QImage, 15>, 5> cells_;
   bool loaded_ = false;
+  bool largeIndex_ = false;
+  bool fourColour_ = false;
+  mutable QHash<QString, QImage> screenPictures_;
 };
 
 }  // namespace karvane

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include "core/suit_symbols.h"
+#include "ui/art/card_art.h"
 #include "ui/common/qt_colours.h"
 
 namespace karvane {
@@ -133,6 +134,12 @@ int SuitTextWidth(const QFont& font, std::string_view text, const SuitTextStyle&
   return width;
 }
 
+QColor SuitSymbolColour(char letter, const SuitTextStyle& style) {
+  if (style.FourColour && letter == 'C') return deck::ClubGreen;
+  if (style.FourColour && letter == 'D') return deck::DiamondOrange;
+  return ToQColor(SuitTextColor(letter));
+}
+
 namespace {
 
 // Draws (or with draw false only measures) the markup from x; returns the x after the text.
@@ -162,7 +169,7 @@ int DrawMarkup(QPainter& painter, int x, int y, std::string_view text, const Sui
     if (draw) {
       painter.setFont(symbolFont);
       painter.setPen((grey && keepGreySymbols) ? plainPen.color()
-                                               : ToQColor(SuitTextColor(letter)));
+                                               : SuitSymbolColour(letter, style));
       // Symbols sit on the plain text's baseline.
       painter.drawText(x, y + metrics.ascent(), symbol);
     }

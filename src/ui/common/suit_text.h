@@ -22,7 +22,12 @@ QString MarkupToText(std::string_view text, std::string_view suitFontName, int l
 struct SuitTextStyle {
   std::string_view SuitFontName = "CCWRITER";
   int Language = 0;
+  // Clubs green and diamonds orange, as on the four-colour deck.
+  bool FourColour = false;
 };
+
+// The colour of a strain letter's symbol in text.
+QColor SuitSymbolColour(char letter, const SuitTextStyle& style);
 
 // Draws text at (x, y), y being the top of the text, in DejaVu Sans with the given
 // style and colour; symbols take their suit colours unless the colour is grey. Returns the x after

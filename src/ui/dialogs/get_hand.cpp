@@ -6,16 +6,18 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/common/app_look.h"
 #include "ui/table/bid_box.h"
 
 namespace karvane {
 
-TGetHand::TGetHand(IsBoardPlayed isPlayed, QWidget* parent)
-    : QDialog(parent), isPlayed_(std::move(isPlayed)) {
+TGetHand::TGetHand(IsBoardPlayed isPlayed, QWidget* parent, BoardCount boards)
+    : QDialog(parent), isPlayed_(std::move(isPlayed)), boards_(std::move(boards)) {
   setObjectName(QStringLiteral("TGetHand"));
   setModal(true);
   auto* layout = new QHBoxLayout(this);
@@ -25,8 +27,8 @@ TGetHand::TGetHand(IsBoardPlayed isPlayed, QWidget* parent)
     auto* button = new BidButton(QString::number(board), this);
     button->setProperty("tag", board);
     button->SetCaption(QString::number(board));
-    button->setFont(UiFont(10, true));
-    button->setFixedSize(40, 28);
+    button->setFont(WindowFont(10, true));
+    button->setFixedSize(qRound(40 * WindowScale()), qRound(28 * WindowScale()));
     numbers->addWidget(button, (board - 1) / 5, (board - 1) % 5);
     connect(button, &BidButton::clicked, this, [this, board] {
       handLabel_->setText(QString::number(board));
@@ -60,6 +62,11 @@ TGetHand::TGetHand(IsBoardPlayed isPlayed, QWidget* parent)
   right->addWidget(eventBox_);
   right->addWidget(sessionBox_);
   right->addStretch();
+  cancel_ = new QPushButton(this);
+  cancel_->setObjectName(QStringLiteral("CancelBtn"));
+  cancel_->setAutoDefault(false);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  right->addWidget(cancel_);
   layout->addLayout(right);
 
   handLabel_ = new QLabel(this);
@@ -79,6 +86,7 @@ void TGetHand::Retranslate() {
   sessions_[1]->setText(tr("&B"));
   sessions_[2]->setText(tr("&C"));
   sessions_[3]->setText(tr("&D"));
+  cancel_->setText(tr("&Cancel"));
 }
 
 void TGetHand::changeEvent(QEvent* event) {
@@ -101,7 +109,13 @@ int TGetHand::SelectedSession() const {
 void TGetHand::SessionRGClick() {
   const int event = SelectedEvent(), session = SelectedSession();
   const QColor face = palette().color(QPalette::Button);
+  // A session the database does not know (none loaded) offers every number.
+  const int known = boards_ ? boards_(event, session) : 0;
+  const int count = known > 0 ? std::min(known, 36) : 36;
   for (int board = 1; board <= 36; ++board) {
+    // Only the session's own boards can be chosen; the grid keeps its shape.
+    BidButton* button = numbers_[static_cast<std::size_t>(board - 1)];
+    button->setVisible(board <= count);
     const bool played = isPlayed_ && isPlayed_(event, session, board);
     numbers_[static_cast<std::size_t>(board - 1)]->SetColours(
         played ? QColor(145, 200, 200) : face, played ? QColor(Qt::white) : QColor(Qt::black));

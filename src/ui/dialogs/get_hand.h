@@ -1,5 +1,6 @@
-// The choose-hand dialog: 36 numbered buttons, the event and the session; the boards the
-// player already has a result for are picked out. A click on a number closes it with that board.
+// The choose-hand dialog: a numbered button for each board of the chosen session, the event and
+// the session; the boards the player already has a result for are picked out. A click on a number
+// closes it with that board; Cancel (or Escape) closes it with none.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include "table/card_table.h"
 
 class QGroupBox;
+class QPushButton;
 class QLabel;
 class QRadioButton;
 
@@ -22,7 +24,9 @@ class TGetHand : public QDialog {
 
  public:
   using IsBoardPlayed = std::function<bool(int event, int session, int board)>;
-  TGetHand(IsBoardPlayed isPlayed, QWidget* parent);
+  using BoardCount = std::function<int(int event, int session)>;
+  // boards: how many boards a session holds (all 36 numbers when not given).
+  TGetHand(IsBoardPlayed isPlayed, QWidget* parent, BoardCount boards = {});
 
   // Shows the dialog on the given event and session; the board chosen, or nothing when closed.
   std::optional<HandChoice> Choose(int event, int session);
@@ -34,7 +38,8 @@ class TGetHand : public QDialog {
   }
   int SelectedEvent() const;
   int SelectedSession() const;
-  // Colours the numbers for the selected event and session.
+  QPushButton* CancelButton() const { return cancel_; }
+  // Shows the numbers of the selected event and session's boards, coloured by whether played.
   void SessionRGClick();
 
  protected:
@@ -43,6 +48,8 @@ class TGetHand : public QDialog {
  private:
   void Retranslate();
   IsBoardPlayed isPlayed_;
+  BoardCount boards_;
+  QPushButton* cancel_;
   std::array<BidButton*, 36> numbers_{};
   std::array<QRadioButton*, 3> events_{};
   std::array<QRadioButton*, 4> sessions_{};

@@ -1,6 +1,7 @@
 #include "ui/dialogs/setup_options.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
@@ -56,8 +57,9 @@ void Tag(QWidget* widget, int tag) { SetControlTag(widget, tag); }
 
 }  // namespace
 
-TSetupOptions::TSetupOptions(Options& options, CardDeck& deck, QWidget* parent)
-    : QDialog(parent), options_(options), deck_(deck) {
+TSetupOptions::TSetupOptions(Options& options, Settings& settings, CardDeck& deck,
+                             QWidget* parent)
+    : QDialog(parent), options_(options), settings_(settings), deck_(deck) {
   setObjectName(QStringLiteral("SetupOptions"));
   setModal(true);
   chooseColour_ = [this](const QColor& initial) -> std::optional<QColor> {
@@ -167,6 +169,18 @@ TSetupOptions::TSetupOptions(Options& options, CardDeck& deck, QWidget* parent)
   cardRow->addWidget(facePlace_, 0, Qt::AlignVCenter);
   grid->addLayout(cardRow, 3, 0);
 
+  cardFaces_ = new QGroupBox(panel_);
+  cardFaces_->setObjectName(QStringLiteral("CardFaces"));
+  largeIndices_ = new QCheckBox(cardFaces_);
+  largeIndices_->setObjectName(QStringLiteral("LargeIndices"));
+  fourColours_ = new QCheckBox(cardFaces_);
+  fourColours_->setObjectName(QStringLiteral("FourColourDeck"));
+  auto* faces = new QHBoxLayout(cardFaces_);
+  faces->addWidget(largeIndices_);
+  faces->addWidget(fourColours_);
+  faces->addStretch(1);
+  grid->addWidget(cardFaces_, 4, 0);
+
   mpScoring_ = new QGroupBox(panel_);
   mpScoring_->setObjectName(QStringLiteral("MPScoring"));
   scales_ = new QButtonGroup(this);
@@ -191,13 +205,15 @@ TSetupOptions::TSetupOptions(Options& options, CardDeck& deck, QWidget* parent)
   buttons->addStretch(1);
   buttons->addWidget(okButton_);
   buttons->addWidget(cancelButton_);
-  grid->addLayout(buttons, 3, 1);
+  grid->addLayout(buttons, 3, 1, 2, 1);
 
   connect(skillSlide_, &QScrollBar::valueChanged, this, [this] { SkillSlideChange(); });
   connect(cardBack_, &QComboBox::activated, this, [this](int index) { CardBackChange(index); });
   connect(newColorButton_, &QPushButton::clicked, this, [this] { NewColorButtonClick(); });
   connect(stdColorButton_, &QPushButton::clicked, this, [this] { StdColorButtonClick(); });
   connect(darkButton_, &QPushButton::clicked, this, [this] { DarkButtonClick(); });
+  connect(largeIndices_, &QCheckBox::toggled, this, [this] { FaceLookChange(); });
+  connect(fourColours_, &QCheckBox::toggled, this, [this] { FaceLookChange(); });
   connect(okButton_, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(cancelButton_, &QPushButton::clicked, this, [this] { reject(); });
 
@@ -234,6 +250,11 @@ void TSetupOptions::RetranslateUi() {
   scaleItems_[1]->setText(QStringLiteral("1, 1/2, 0"));
   scaleItems_[2]->setText(QStringLiteral("2, 1, 0"));
   scaleItems_[3]->setText(QStringLiteral("1/2, 0, -1/2"));
+  cardFaces_->setTitle(tr("Card Faces"));
+  largeIndices_->setText(tr("&Large indices"));
+  largeIndices_->setToolTip(tr("Larger rank and suit in the corner of every card"));
+  fourColours_->setText(tr("&Four-colour deck"));
+  fourColours_->setToolTip(tr("Clubs green and diamonds orange, on the cards and in the texts"));
   okButton_->setText(tr("&OK"));
   cancelButton_->setText(tr("&Cancel"));
 }
@@ -256,6 +277,12 @@ void TSetupOptions::showEvent(QShowEvent* event) {
 void TSetupOptions::FormActivate() {
   TOptionsRecord& record = options_.Record;
   copy_ = record;
+  settingsCopy_ = settings_;
+  {
+    const QSignalBlocker holdLarge(largeIndices_), holdFour(fourColours_);
+    largeIndices_->setChecked(settings_.LargeIndices());
+    fourColours_->setChecked(settings_.FourColourDeck());
+  }
   for (int design = 0; design <= BackDesignCount; ++design)
     backsCopy_[design] = deck_.Picture(CardDeck::BackRow, design);
   const int design = std::min<int>(record.BackDesignIndex, BackDesignCount - 1);
@@ -334,9 +361,11 @@ void TSetupOptions::NewColorButtonClick() {
 }
 
 void TSetupOptions::HueButtons() {
-  const bool light = options_.Record.SchemeColors[0] == LightScheme[0];
-  stdColorButton_->setEnabled(!light);
-  darkButton_->setEnabled(light);
+  // Each button is offered while its scheme is not the one in force, so a record holding the
+  // earlier dark colours can take either.
+  const ColourScheme& scheme = options_.Record.SchemeColors;
+  stdColorButton_->setEnabled(scheme[0] != LightScheme[0]);
+  darkButton_->setEnabled(scheme != DarkScheme);
 }
 
 void TSetupOptions::StdColorButtonClick() {
@@ -349,6 +378,13 @@ void TSetupOptions::DarkButtonClick() {
   options_.Record.SchemeColors = DarkScheme;
   HueButtons();
   Recolour();
+}
+
+void TSetupOptions::FaceLookChange() {
+  settings_.SetLargeIndices(largeIndices_->isChecked());
+  settings_.SetFourColourDeck(fourColours_->isChecked());
+  deck_.SetFaceLook(settings_.LargeIndices(), settings_.FourColourDeck());
+  if (facePreview_) facePreview_->update();
 }
 
 void TSetupOptions::Recolour() {
@@ -381,14 +417,19 @@ void TSetupOptions::OKBtnClick() {
   record.ScoringScale = static_cast<std::uint8_t>(std::max(0, scales_->checkedId()));
   record.SetPlayerName(named.PlayerName());
   // The choices hold for this run even when the file cannot be written; the user is told.
-  if (const Problem error = options_.SaveOptions())
-    showMessage_(
-        TranslatedTableText("Your settings could not be saved.\n%1").arg(ProblemText(error)), true);
+  QString error;
+  if (const Problem problem = options_.SaveOptions()) error = ProblemText(problem);
+  if (const Problem problem = settings_.Save())
+    error += (error.isEmpty() ? QString() : QStringLiteral("\n")) + ProblemText(problem);
+  if (!error.isEmpty())
+    showMessage_(TranslatedTableText("Your settings could not be saved.\n%1").arg(error), true);
   accept();
 }
 
 void TSetupOptions::CancelBtnClick() {
   options_.Record = copy_;
+  settings_ = settingsCopy_;
+  deck_.SetFaceLook(settings_.LargeIndices(), settings_.FourColourDeck());
   // The back pictures as they were: a colour tried on any design is taken back too.
   for (int design = 0; design <= BackDesignCount; ++design) {
     if (!backsCopy_[design].isNull()) deck_.Picture(CardDeck::BackRow, design) = backsCopy_[design];

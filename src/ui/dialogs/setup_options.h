@@ -1,5 +1,5 @@
 // The preferences dialog: player name, thinking time, matchpoint scale, card back design and
-// colour, and the screen colour scheme. It edits the options record in place while open, keeps a
+// colour, the card faces' look and the screen colour scheme. It edits the options record in place while open, keeps a
 // copy of the whole record (and of the back pictures) to restore on Cancel, previews the back and
 // the face of the jack of hearts, and saves the options file on OK.
 #pragma once
@@ -10,8 +10,10 @@
 #include <optional>
 
 #include "boards/options.h"
+#include "boards/settings_file.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -41,9 +43,10 @@ class TSetupOptions : public QDialog {
   // Stored auctions or free bidding: the caller fills it from the settings file and reads it back
   // after OK.
   BiddingModeBox* BiddingBox() const { return biddingMode_; }
-  // options: the run's options record and its file; deck: the card pictures the table shares,
-  // whose back the colour choice changes in place.
-  TSetupOptions(Options& options, CardDeck& deck, QWidget* parent = nullptr);
+  // options: the run's options record and its file; settings: the preferences beyond it (the card
+  // faces' look), edited in place too and saved with it; deck: the card pictures the table
+  // shares, whose back colour and face look the choices change in place.
+  TSetupOptions(Options& options, Settings& settings, CardDeck& deck, QWidget* parent = nullptr);
   ~TSetupOptions() override;
 
   // The colour dialog and the message boxes block; tests put their own answers in their place.
@@ -78,11 +81,14 @@ class TSetupOptions : public QDialog {
   void CancelBtnClick();
   void FormClose();
   void Recolour();
+  void FaceLookChange();
   void RetranslateUi();
 
   Options& options_;
+  Settings& settings_;
   CardDeck& deck_;
   TOptionsRecord copy_;
+  Settings settingsCopy_;
   std::array<QImage, BackDesignCount + 1> backsCopy_;
   ColourChooser chooseColour_;
   MessageShower showMessage_;
@@ -103,6 +109,9 @@ class TSetupOptions : public QDialog {
   QLabel* designLabel_;
   QComboBox* cardBack_;
   QPushButton* newColorButton_;
+  QGroupBox* cardFaces_;
+  QCheckBox* largeIndices_;
+  QCheckBox* fourColours_;
   QGroupBox* mpScoring_;
   BiddingModeBox* biddingMode_;
   QButtonGroup* scales_;

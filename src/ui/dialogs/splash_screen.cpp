@@ -95,7 +95,13 @@ void TSplashScreen::RetranslateUi() {
   title_->setText(tr("Karvane"));
   credits_->setText(tr("Duplicate bridge practice against a field of 20 tables") + '\n' +
                     tr("Made by the Karvane developers"));
-  loading_->setText(tr(". . .  loading files"));
+  loading_->setText(ready_ ? tr("Click or press any key to begin") : tr(". . .  loading files"));
+}
+
+void TSplashScreen::SetReady() {
+  ready_ = true;
+  RetranslateUi();
+  repaint();
 }
 
 void TSplashScreen::changeEvent(QEvent* event) {

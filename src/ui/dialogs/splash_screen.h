@@ -21,6 +21,9 @@ class TSplashScreen : public QWidget {
 
   // Shows the window maximised and paints it at once, before any other window exists.
   void ShowAndPaint();
+  // Loading is over: the last line says that a click or a key goes on.
+  void SetReady();
+  bool Ready() const { return ready_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -32,6 +35,7 @@ class TSplashScreen : public QWidget {
   QLabel* credits_;
   QLabel* logo_;
   QLabel* loading_;
+  bool ready_ = false;
 };
 
 }  // namespace karvane

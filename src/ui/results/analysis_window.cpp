@@ -16,6 +16,7 @@
 #include "core/text_forms.h"
 #include "ui/common/app_look.h"
 #include "ui/table/score_grids.h"
+#include "ui/table/translated_table_texts.h"
 
 namespace karvane {
 
@@ -84,10 +85,6 @@ QString CardMarkup(CardWord card) {
 
 QString StrainMarkup(TStrain strain) {
   return QStringLiteral("~") + QString::fromLatin1(StrainLetters[strain].data(), 1);
-}
-
-QString SignedNumber(int value) {
-  return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
 }
 
 int WidestText(const QFont& font, const QStringList& texts) {
@@ -159,14 +156,14 @@ void FitView(QTableView* view, int columnWidth, int firstColumnWidth) {
 TAnalysisWindow::TAnalysisWindow(StyleOf style, QWidget* parent)
     : QDialog(parent), style_(std::move(style)) {
   setObjectName(QStringLiteral("AnalysisWindow"));
-  setFont(UiFont(10));
+  setFont(WindowFont(10));
   auto* layout = new QVBoxLayout(this);
   // Never smaller than what it shows.
   layout->setSizeConstraint(QLayout::SetMinimumSize);
 
   heading_ = new SuitLabel(style_, this);
   heading_->setObjectName(QStringLiteral("AnalysisHeading"));
-  heading_->setFont(UiFont(11, true));
+  heading_->setFont(WindowFont(11, true));
   contract_ = new SuitLabel(style_, this);
   contract_->setObjectName(QStringLiteral("AnalysisContract"));
   par_ = new SuitLabel(style_, this);
@@ -260,10 +257,15 @@ bool TAnalysisWindow::UsersSeat(TSeat seat) const {
 // ---- Texts ------------------------------------------------------------------------------------
 
 QString TAnalysisWindow::ParText(const ParResult& par) {
-  const std::array<QString, 4> letters = {
-      tr("N", "seat letter of North"), tr("E", "seat letter of East"),
-      tr("S", "seat letter of South"), tr("W", "seat letter of West")};
-  if (par.Contracts.empty()) return tr("Pass") + QStringLiteral(" 0");
+  // Scores read as North-South's, whoever declares: "4~D by E-W: N-S −130".
+  const QString northSouth = TranslatedTableText("N-S"), eastWest = TranslatedTableText("E-W");
+  const auto number = [](int value) {
+    return value > 0   ? QStringLiteral("+%1").arg(value)
+           : value < 0 ? QString(QChar(0x2212)) + QString::number(-value)
+                       : QStringLiteral("0");
+  };
+  const QString score = northSouth + QLatin1Char(' ') + number(par.Score);
+  if (par.Contracts.empty()) return tr("Pass") + QStringLiteral(": ") + score;
   QStringList contracts;
   for (const ParContract& contract : par.Contracts) {
     QString text =
@@ -272,14 +274,12 @@ QString TAnalysisWindow::ParText(const ParResult& par) {
             : contract.Doubled == 1 ? QStringLiteral("X")
                                     : QString();
     if (contract.Overtricks > 0) text += QStringLiteral("+%1").arg(contract.Overtricks);
-    if (contract.Undertricks > 0) text += QStringLiteral("-%1").arg(contract.Undertricks);
-    text += QLatin1Char(' ');
-    for (TSeat seat = 0; seat < 4; ++seat) {
-      if (contract.Seats & (1u << seat)) text += letters[seat];
-    }
-    contracts << text;
+    if (contract.Undertricks > 0) text += QChar(0x2212) + QString::number(contract.Undertricks);
+    const bool eastWestDeclare = (contract.Seats & ((1u << East) | (1u << West))) != 0;
+    //: A par contract and the side that declares it: "4~S by N-S"
+    contracts << tr("%1 by %2").arg(text, eastWestDeclare ? eastWest : northSouth);
   }
-  return contracts.join(QStringLiteral(", ")) + QLatin1Char(' ') + SignedNumber(par.Score);
+  return contracts.join(QStringLiteral(", ")) + QStringLiteral(": ") + score;
 }
 
 QString TAnalysisWindow::ParLine(const ParResult& par) {

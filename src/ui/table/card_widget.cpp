@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 #include <QStyleHints>
 
 #include "core/game.h"
@@ -90,9 +91,14 @@ QImage TCard::Picture() const {
 void TCard::paintEvent(QPaintEvent*) {
   if (holdPaint_) return;
   QPainter painter(this);
-  // Scaled with the table on a large screen.
+  // Drawn for the pixels it covers: the scene's zoom and the screen's pixel ratio together.
+  const QTransform device = painter.deviceTransform();
+  const double scale = std::sqrt(std::abs(device.determinant()));
+  const int row = showBack_ ? CardDeck::BackRow : suit_;
+  const int column = showBack_ ? backDesign_ : rank_;
+  const QImage picture = deck_.ScreenPicture(row, column, hilite_, scale > 0 ? scale : 1.0);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(0, 0, Picture());
+  painter.drawImage(QRectF(0, 0, width(), height()), picture);
 }
 
 void TCard::mousePressEvent(QMouseEvent* event) {

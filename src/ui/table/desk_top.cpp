@@ -58,20 +58,52 @@ class TablePanel : public QFrame {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
       emit clicked();
   }
-};
 
-// The place of a hand: the fan of backs of a face-down hand is painted here, scaled smoothly with
-// the scene.
-class HandArea : public QLabel {
  public:
-  using QLabel::QLabel;
+  // The seat to play: a yellow pointer at the middle of the table's edge on that seat's side.
+  void SetMarkedSeat(int seat) {
+    if (seat == marked_) return;
+    marked_ = seat;
+    update();
+  }
+  int MarkedSeat() const { return marked_; }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
+    if (marked_ < 0 || marked_ > 3) return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(0, 0, pixmap());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(3, 3, -3, -3);
+    const double half = 16, depth = 12;
+    // The pointer's tip faces the seat; its base lies inside the table.
+    QPolygonF pointer;
+    switch (marked_) {
+      case North:
+        pointer << QPointF(r.center().x(), r.top()) << QPointF(r.center().x() - half, r.top() + depth)
+                << QPointF(r.center().x() + half, r.top() + depth);
+        break;
+      case South:
+        pointer << QPointF(r.center().x(), r.bottom())
+                << QPointF(r.center().x() - half, r.bottom() - depth)
+                << QPointF(r.center().x() + half, r.bottom() - depth);
+        break;
+      case East:
+        pointer << QPointF(r.right(), r.center().y())
+                << QPointF(r.right() - depth, r.center().y() - half)
+                << QPointF(r.right() - depth, r.center().y() + half);
+        break;
+      default:
+        pointer << QPointF(r.left(), r.center().y()) << QPointF(r.left() + depth, r.center().y() - half)
+                << QPointF(r.left() + depth, r.center().y() + half);
+    }
+    painter.setPen(QPen(QColor(60, 50, 0), 1));
+    painter.setBrush(QColor(255, 214, 0));
+    painter.drawPolygon(pointer);
   }
+
+ private:
+  int marked_ = -1;
 };
 
 namespace {
@@ -88,6 +120,11 @@ constexpr int StepPanelWidth = 176;
 constexpr std::array<const char*, 7> GuideItemNames = {
     "UserGuideEnglish1", "UserGuide",        "UserGuideNorwegian", "UserGuideFrench",
     "UserGuideGerman",   "UserGuideSwedish", "UserGuideItalian"};
+// Face-up cards lie far enough apart for their corner index to show whole.
+HandSpread SpreadFor(const CardDeck& deck) {
+  // The classic spread for normal indices; large ones need a wider step.
+  return deck.LargeIndex() ? HandSpread{23, true} : HandSpread{};
+}
 
 constexpr std::array<const char*, 8> LanguageItemNames = {
     "EnglishUS", "Danish", "Norwegian", "French", "German", "Swedish", "Italian", "EnglishUK"};
@@ -127,13 +164,14 @@ TDeskTop::TDeskTop(const TableSetup& setup, Options& options, QWidget* parent)
   table_->GameState().SuitFontName = std::string(SymbolFontCcWriter);
   setWindowTitle(QStringLiteral("Karvane"));
   setMinimumSize(640, 480);
+  deck_.SetFaceLook(table_->SettingsFile().LargeIndices(), table_->SettingsFile().FourColourDeck());
   BuildScene();
   BuildMenus();
   getHand_ = new TGetHand(
       [this](int event, int session, int board) {
         return table_->Scores().IsBoardPlayed(event, session, board);
       },
-      this);
+      this, [this](int event, int session) { return table_->Boards().CountBoards(event, session); });
   RetranslateUi();
   ApplySchemeColours(false);
   qApp->installEventFilter(this);
@@ -141,6 +179,8 @@ TDeskTop::TDeskTop(const TableSetup& setup, Options& options, QWidget* parent)
 
 TDeskTop::~TDeskTop() {
   qApp->removeEventFilter(this);
+  // The other windows' scale came from this table.
+  SetWindowScale(1.0);
   FormDestroy();
   table_->Recorder().Stop();
   // The card controls refer to the game; they go before the table does.
@@ -151,7 +191,8 @@ TDeskTop::~TDeskTop() {
 QWidget* TDeskTop::TableWidget() const { return tablePanel_; }
 
 SuitTextStyle TDeskTop::TextStyle() const {
-  return {SymbolFontCcWriter, table_->GameState().Language};
+  return {SymbolFontCcWriter, table_->GameState().Language,
+          table_->SettingsFile().FourColourDeck()};
 }
 
 void TDeskTop::ApplySchemeColours(bool refresh) {
@@ -195,6 +236,7 @@ void TDeskTop::BuildScene() {
   // The hands need the table and the areas in place: laid out once before the hands are made.
   LayoutScene();
   hands_ = new HandsView(deck_, table_->GameState(), scene_, tablePanel_, handAreas_);
+  hands_->SetSpread(SpreadFor(deck_));
   connect(hands_, &HandsView::cardChosen, this,
           [this](CardWord card) { Do([this, card] { table_->SelectCard(card); }); });
   connect(tablePanel_, &TablePanel::clicked, this,
@@ -225,6 +267,8 @@ void TDeskTop::BuildScene() {
   resultGrid_ = new ResultGridView(style, scene_);
   SetControlTag(resultGrid_, NeverRecolouredTag);
   playPanel_ = new PlayPanel(style, scene_);
+  compactAuction_ = new CompactAuction(style, scene_);
+  compactAuction_->hide();
   tricksRow_ = new TricksRow(scene_);
   hcp_ = new QLabel(scene_);
   hcp_->setObjectName(QStringLiteral("HCPPanel"));
@@ -297,6 +341,16 @@ void TDeskTop::BuildScene() {
   pointer_->setAttribute(Qt::WA_TransparentForMouseEvents);
   SetControlTag(pointer_, NeverRecolouredTag);
   pointer_->hide();
+  // The arrow says what it points at.
+  pointerText_ = new QLabel(this);
+  pointerText_->setObjectName(QStringLiteral("PointerText"));
+  pointerText_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  pointerText_->setFont(UiFont(11, true));
+  pointerText_->setMargin(6);
+  pointerText_->setStyleSheet(QStringLiteral(
+      "QLabel { background: #fff7c0; color: black; border: 1px solid #b09000; border-radius: 4px; }"));
+  SetControlTag(pointerText_, NeverRecolouredTag);
+  pointerText_->hide();
 
   trickPictures_ =
       PrepareTrickImages(deck_, table_->GameState().CardBackDesign, table_->GameState().TableColor);
@@ -402,6 +456,8 @@ void TDeskTop::BuildMenus() {
 
 void TDeskTop::RetranslateUi() {
   fileMenu_->setTitle(tr("&File"));
+  //: Beside the first run's arrow at the Language menu
+  pointerText_->setText(tr("Choose your language here"));
   Action("Preferences1")->setText(tr("&Preferences"));
   Action("NewHandMenu")->setText(tr("&Next Hand"));
   Action("PriorHand1")->setText(tr("&Prior Hand"));
@@ -496,13 +552,18 @@ void TDeskTop::LayoutScene() {
   const QRect table(ox + tableLeft, oy + tableTop, TableWidth, TableHeight);
   tablePanel_->setGeometry(table);
   const int rowLeft = ox + boardWidth + 1;
-  const int rowWidth = table.right() + 1 - rowLeft;
+  // Room for a full hand at the current spread, past the table's right edge when it needs it.
+  THands fullHand;
+  for (int suit = 0; suit < 4; ++suit) fullHand.Suits[suit].Length = suit == 0 ? 4 : 3;
+  const int rowWidth = std::max(table.right() + 1 - rowLeft,
+                                FaceUpRowWidth(fullHand, SpreadFor(deck_).Step));
   handAreas_[North]->setGeometry(rowLeft, oy, rowWidth, RowAreaHeight);
   handAreas_[South]->setGeometry(rowLeft, oy + southTop, rowWidth, RowAreaHeight);
   const int sideTop = table.top() + (TableHeight - SideAreaHeight) / 2;
   handAreas_[West]->setGeometry(ox, sideTop, SideAreaWidth, SideAreaHeight);
   handAreas_[East]->setGeometry(ox + eastLeft, sideTop, SideAreaWidth, SideAreaHeight);
   if (hands_) {
+    hands_->SetSpread(SpreadFor(deck_));
     // The seats' places on the table are measured from a point that centres them on it.
     hands_->SetTableOrigin(table.topLeft() +
                            QPoint((TableWidth - 239) / 2, (TableHeight - 203) / 2));
@@ -521,6 +582,12 @@ void TDeskTop::LayoutScene() {
   playPanel_->adjustSize();
   playPanel_->resize(std::max(playPanel_->width(), SideAreaWidth + 40), playPanel_->height());
   playPanel_->move(playLeft, oy + 3);
+  // The auction during the play: beside the contract, in the room above the table.
+  const int auctionLeft = playPanel_->geometry().right() + 8;
+  compactAuction_->setGeometry(auctionLeft, oy + 3,
+                               std::max(0, std::min(compactAuction_->sizeHint().width(),
+                                                    room.width() - Margin - auctionLeft)),
+                               std::max(0, table.top() - 6 - (oy + 3)));
   const int bidLeft = std::min(room.width() - bidWidth - 10, ox + eastLeft + SideAreaWidth + 10);
   bidBox_->move(bidLeft, table.top());
   // Over the table: the bid review with its close button under it, and the score pad.
@@ -559,6 +626,11 @@ void TDeskTop::PlacePointer() {
   const QPoint at = menuBar()->mapTo(this, QPoint(title.center().x(), title.bottom() + 1));
   pointer_->move(at);
   pointer_->raise();
+  if (pointerText_) {
+    pointerText_->adjustSize();
+    pointerText_->move(at + QPoint(pointer_->width() + 2, pointer_->height() / 2));
+    pointerText_->raise();
+  }
 }
 
 // ---- Running the table ------------------------------------------------------------------------
@@ -598,7 +670,37 @@ void TDeskTop::FormDestroy() {
   table_->FormDestroy();
 }
 
+void TDeskTop::MarkSeatToPlay(int seat) { tablePanel_->SetMarkedSeat(seat); }
+int TDeskTop::MarkedSeatToPlay() const { return tablePanel_->MarkedSeat(); }
+
+bool TDeskTop::BoardInProgress() const {
+  const Game& game = table_->GameState();
+  switch (game.GamePhase) {
+    case PhaseAuction: return game.BoardNumber > 0;
+    case PhaseAuctionOver:
+    case PhasePlay:
+    case PhaseTestCard: return true;
+    default: return false;
+  }
+}
+
 void TDeskTop::closeEvent(QCloseEvent* event) {
+  if (!closeAfterJob_ && shown_ && !destroyed_ && !fatal_ && BoardInProgress()) {
+    bool leave = false;
+    if (ConfirmLeaveBoard) {
+      leave = ConfirmLeaveBoard();
+    } else {
+      QMessageBox box(QMessageBox::Question, TranslatedTableText("Karvane"),
+                      tr("This board is not finished and will be lost. Exit anyway?"),
+                      QMessageBox::Yes | QMessageBox::No, this);
+      box.setDefaultButton(QMessageBox::No);
+      leave = box.exec() == QMessageBox::Yes;
+    }
+    if (!leave) {
+      event->ignore();
+      return;
+    }
+  }
   if (job_) {
     // A card or lead is being worked out: stop it, then close once the table has let go of it.
     closeAfterJob_ = true;

@@ -35,6 +35,7 @@ class SceneView;
 class ScorePadView;
 class TGetHand;
 class TablePanel;
+class CompactAuction;
 
 class TDeskTop : public QMainWindow, public TableView {
   Q_OBJECT
@@ -74,9 +75,21 @@ class TDeskTop : public QMainWindow, public TableView {
   std::function<void(const std::string& text)> MessageHook;
   // Called once when the window has been painted for the first time.
   std::function<void()> FirstPainted;
+  // Asked when the window closes in the middle of a board; true lets it close. A message box
+  // unless set (tests put their own answer).
+  std::function<bool()> ConfirmLeaveBoard;
+  void MarkSeatToPlay(int seat);
+  // The auction shown beside the contract during the play.
+  CompactAuction* CompactAuctionView() const { return compactAuction_; }
+  // The seat marked as the one to play at the table (-1: none).
+  int MarkedSeatToPlay() const;
+  // A board dealt and not scored yet: closing would lose it.
+  bool BoardInProgress() const;
   // The splash window: it stays while the first showing lasts (and as long more as the table
   // asks), then closes.
   void SetSplash(QWidget* splash) { splash_ = splash; }
+  // The user ended the splash's wait with a click or a key.
+  bool SplashEndedByUser() const { return splashEndedByUser_; }
 
   // ---- TableView -------------------------------------------------------------------------------
   void ShowMessage(const std::string& text) override;
@@ -108,6 +121,7 @@ class TDeskTop : public QMainWindow, public TableView {
   ResultGridView* ResultGrid() const { return resultGrid_; }
   TGetHand* GetHandDialog() const { return getHand_; }
   QLabel* PointerLabel() const { return pointer_; }
+  QLabel* PointerText() const { return pointerText_; }
   // Why the last call or card was refused, in the interface language; hidden when nothing was.
   QLabel* RefusalLine() const { return refusal_; }
   QMenu* LanguageMenu() const { return languageMenu_; }
@@ -171,6 +185,7 @@ class TDeskTop : public QMainWindow, public TableView {
   ScorePadView* scorePad_ = nullptr;
   ResultGridView* resultGrid_ = nullptr;
   PlayPanel* playPanel_ = nullptr;
+  CompactAuction* compactAuction_ = nullptr;
   TricksRow* tricksRow_ = nullptr;
   QLabel* hcp_ = nullptr;
   QLabel* refusal_ = nullptr;
@@ -178,6 +193,7 @@ class TDeskTop : public QMainWindow, public TableView {
   QFrame* endofScoring_ = nullptr;
   QFrame* playPad_ = nullptr;
   QLabel* pointer_ = nullptr;
+  QLabel* pointerText_ = nullptr;
   TGetHand* getHand_ = nullptr;
 
   QMenu* fileMenu_ = nullptr;
@@ -190,6 +206,7 @@ class TDeskTop : public QMainWindow, public TableView {
   std::array<QAction*, 7> guideItems_{};
 
   QPointer<QWidget> splash_;
+  bool splashEndedByUser_ = false;
   bool shown_ = false;
   bool destroyed_ = false;
   bool painted_ = false;

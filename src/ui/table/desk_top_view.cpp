@@ -15,6 +15,7 @@
 #include "ui/common/problem_text.h"
 #include "ui/common/qt_colours.h"
 #include "ui/dialogs/get_hand.h"
+#include "ui/dialogs/splash_screen.h"
 #include "ui/results/analysis_window.h"
 #include "ui/table/bid_box.h"
 #include "ui/table/bid_review.h"
@@ -68,9 +69,15 @@ void TDeskTop::Render() {
   playPanel_->Render(screen.ContractVisible, screen.ContractLine, screen.NorthSouthTricks,
                      screen.EastWestTricks, tableColour);
   playPanel_->setVisible(screen.PlayPanelVisible);
+  // While the cards are played the auction stays in view (F11 still opens the full review).
+  compactAuction_->SetAuction(screen.BidReview, screen.CallMeanings);
+  compactAuction_->SetBackground(tableColour);
+  compactAuction_->setVisible(screen.PlayPanelVisible &&
+                              table_->GameState().GamePhase == PhasePlay);
   tricksRow_->Render(screen.TricksRow, trickPictures_, tableColour,
                      options_.Record.BackTint >= 0 ? ToQColor(options_.Record.BackTint)
                                                    : QColor(trickPictures_.Upright.pixel(10, 10)));
+  MarkSeatToPlay(table_->SeatToPlayMark());
   hcp_->setText(Utf8(screen.HCPText));
   hcp_->setVisible(screen.HCPVisible);
 
@@ -140,6 +147,8 @@ void TDeskTop::RenderMenus(const TableScreen& screen) {
                                     : LanguageFlag(icon));
   }
   pointer_->setVisible(screen.LanguagePrompt);
+  pointerText_->setVisible(screen.LanguagePrompt);
+  if (screen.LanguagePrompt) PlacePointer();
   if (screen.LanguagePrompt) PlacePointer();
 }
 
@@ -226,6 +235,43 @@ void TDeskTop::Busy(bool on) {
   }
 }
 
+namespace {
+
+// While the splash waits: every user input is held back from the windows, and a press of a
+// mouse button or a key ends the wait.
+class SplashInput : public QObject {
+ public:
+  explicit SplashInput(QEventLoop& loop) : loop_(loop) {}
+  bool Pressed() const { return pressed_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::KeyPress:
+        pressed_ = true;
+        loop_.quit();
+        return true;
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::KeyRelease:
+      case QEvent::Wheel:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QEventLoop& loop_;
+  bool pressed_ = false;
+};
+
+}  // namespace
+
 bool TDeskTop::RunJob(const std::function<void(std::stop_token)>& work) {
   if (closeAfterJob_ || job_) return false;
   Busy(true);
@@ -258,10 +304,16 @@ bool TDeskTop::RunJob(const std::function<void(std::stop_token)>& work) {
 void TDeskTop::SplashWait(double seconds) {
   if (!splash_ || seconds <= 0) return;
   Render();
-  // The table behind the splash paints meanwhile; input waits.
+  if (auto* splash = qobject_cast<TSplashScreen*>(splash_.data())) splash->SetReady();
+  // The table behind the splash paints meanwhile. A click or a key ends the wait at once; no
+  // input reaches the table before the splash is gone.
   QEventLoop loop;
   QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  SplashInput filter(loop);
+  qApp->installEventFilter(&filter);
+  loop.exec();
+  qApp->removeEventFilter(&filter);
+  splashEndedByUser_ = filter.Pressed();
 }
 
 void TDeskTop::Repaint() {
@@ -273,6 +325,8 @@ void TDeskTop::Repaint() {
 bool TDeskTop::AskPreferences() { return PreferencesDialog ? PreferencesDialog() : false; }
 
 void TDeskTop::CardLookChanged() {
+  deck_.SetFaceLook(table_->SettingsFile().LargeIndices(), table_->SettingsFile().FourColourDeck());
+  LayoutScene();
   hands_->ApplyCardLook();
   trickPictures_ =
       PrepareTrickImages(deck_, table_->GameState().CardBackDesign, table_->GameState().TableColor);

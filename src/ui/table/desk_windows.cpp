@@ -22,8 +22,8 @@ DeskWindows ConnectWindows(TDeskTop& desk, Options& options, LanguageManager& la
   const auto settings = [&options] { return ResultsSettings{options.Record.ScoringScale, '.'}; };
   desk.InstallLanguage = [&languages](int language) { languages.SetLanguage(language); };
   desk.PreferencesDialog = [&desk, &options] {
-    TSetupOptions dialog(options, desk.Deck(), &desk);
     Settings& settings = desk.Table().SettingsFile();
+    TSetupOptions dialog(options, settings, desk.Deck(), &desk);
     dialog.BiddingBox()->SetMode(settings.Bidding());
     if (dialog.exec() != QDialog::Accepted) return false;
     if (dialog.BiddingBox()->Mode() != settings.Bidding()) {

@@ -1,12 +1,37 @@
 #include "ui/table/hands_view.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "table/hand_display.h"
 #include "ui/common/card_deck.h"
 #include "ui/common/qt_colours.h"
 
 namespace karvane {
+
+void HandArea::SetBacks(const CardDeck* deck, int design, std::vector<QPoint> places,
+                        QColor table) {
+  deck_ = deck;
+  design_ = design;
+  places_ = std::move(places);
+  table_ = table;
+  update();
+}
+
+void HandArea::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!deck_ || places_.empty()) {
+    painter.drawPixmap(0, 0, pixmap());
+    return;
+  }
+  painter.fillRect(rect(), table_);
+  const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+  const QImage back =
+      deck_->ScreenPicture(CardDeck::BackRow, design_, false, scale > 0 ? scale : 1.0);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (const QPoint& at : places_)
+    painter.drawImage(QRectF(at, QSizeF(CardDeck::Width, CardDeck::Height)), back);
+}
 
 HandsView::HandsView(CardDeck& deck, Game& game, QWidget* parent, QWidget* tablePanel,
                      const std::array<QLabel*, 4>& areas)
@@ -74,7 +99,7 @@ void HandsView::RenderHand(TSeat seat) {
   std::array<bool, 13> placed{};
   const bool faceUp = hand.FaceUp || game_.RevealAllHands;
   if (faceUp) {
-    for (const CardPlace& place : FaceUpPlaces(hand, Rect(area), Rect(tablePanel_))) {
+    for (const CardPlace& place : FaceUpPlaces(hand, Rect(area), Rect(tablePanel_), spread_)) {
       const auto index = static_cast<std::size_t>(place.Index - 1);
       TMyCard* card = cards_[seat][index];
       const CardSlot& slot = hand.Cards[index];
@@ -95,12 +120,14 @@ void HandsView::RenderHand(TSeat seat) {
     QPixmap blank(area->size());
     blank.fill(table);
     area->setPixmap(blank);
+    SetAreaBacks(seat, false);
   } else {
     for (TMyCard* card : cards_[seat]) {
       card->SetBackColor(game_.CardBackColor);
       card->SetBackDesign(game_.CardBackDesign);
     }
     area->setPixmap(QPixmap::fromImage(FaceDownPicture(seat)));
+    SetAreaBacks(seat, true);
   }
   for (int k = 1; k <= 13; ++k) {
     TMyCard* card = cards_[seat][static_cast<std::size_t>(k - 1)];
@@ -138,7 +165,7 @@ void HandsView::ShowFaceUp(TSeat seat) {
   QPixmap blank(area->size());
   blank.fill(ToQColor(game_.TableColor));
   const QColor table = ToQColor(game_.TableColor);
-  for (const CardPlace& place : FaceUpPlaces(hand, Rect(area), Rect(tablePanel_))) {
+  for (const CardPlace& place : FaceUpPlaces(hand, Rect(area), Rect(tablePanel_), spread_)) {
     TMyCard* card = cards_[seat][place.Index - 1];
     CardSlot& slot = hand.Cards[place.Index - 1];
     card->SetHoldPaint(true);
@@ -154,6 +181,7 @@ void HandsView::ShowFaceUp(TSeat seat) {
     card->SetHoldPaint(false);
   }
   area->setPixmap(blank);
+  SetAreaBacks(seat, false);
 }
 
 QImage HandsView::FaceDownPicture(TSeat seat) const {
@@ -216,7 +244,20 @@ void HandsView::ShowFaceDown(TSeat seat, bool refresh) {
   const QImage picture = FaceDownPicture(seat);
   for (auto* card : cards_[seat]) card->hide();
   area->setPixmap(QPixmap::fromImage(picture));
+  SetAreaBacks(seat, true);
   if (refresh) area->repaint();
+}
+
+void HandsView::SetAreaBacks(TSeat seat, bool faceDown) {
+  auto* area = dynamic_cast<HandArea*>(areas_[seat]);
+  if (!area) return;
+  std::vector<QPoint> places;
+  if (faceDown) {
+    for (const CardPlace& place :
+         FaceDownPlaces(game_.Hands[seat], Rect(areas_[seat]), Rect(tablePanel_)))
+      places.emplace_back(place.X, place.Y);
+  }
+  area->SetBacks(&deck_, game_.CardBackDesign, std::move(places), ToQColor(game_.TableColor));
 }
 
 void HandsView::ShowAllHands() {

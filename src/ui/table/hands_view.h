@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QObject>
 #include <array>
+#include <vector>
 
 #include "core/game.h"
 #include "table/hand_display.h"
@@ -13,6 +14,24 @@
 namespace karvane {
 
 class CardDeck;
+
+// The place of a hand. A face-down hand's fan of backs is kept as a picture in the cell pixels
+// (the label's pixmap) and painted from the deck's design at the size the screen shows it.
+class HandArea : public QLabel {
+ public:
+  using QLabel::QLabel;
+  // The backs of a face-down hand at their places in the area, in painting order; none clears.
+  void SetBacks(const CardDeck* deck, int design, std::vector<QPoint> places, QColor table);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const CardDeck* deck_ = nullptr;
+  int design_ = 0;
+  std::vector<QPoint> places_;
+  QColor table_;
+};
 
 class HandsView : public QObject {
   Q_OBJECT
@@ -42,6 +61,9 @@ class HandsView : public QObject {
   void PlayCardToTable(TSeat seat);
   void EnableCards(TSeat seat, bool enable);
   void ApplyCardLook();
+  // How far apart face-up cards lie (wider for large indices).
+  void SetSpread(const HandSpread& spread) { spread_ = spread; }
+  const HandSpread& Spread() const { return spread_; }
 
  signals:
   void cardChosen(CardWord card);
@@ -50,6 +72,8 @@ class HandsView : public QObject {
   // The controls take the slots' cards (after LayoutCards).
   void SyncCards(TSeat seat);
   PixelRect Rect(const QWidget* widget) const;
+  // The area of a face-down hand paints its backs at the screen's size; a face-up one none.
+  void SetAreaBacks(TSeat seat, bool faceDown);
   // The fan of backs of a face-down hand, as its area shows it.
   QImage FaceDownPicture(TSeat seat) const;
 
@@ -59,6 +83,7 @@ class HandsView : public QObject {
   std::array<QLabel*, 4> areas_;
   std::array<std::array<TMyCard*, 13>, 4> cards_{};
   QPoint tableOrigin_;
+  HandSpread spread_;
 };
 
 }  // namespace karvane

@@ -1,12 +1,16 @@
 #include "ui/table/play_panel.h"
 
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "ui/common/app_look.h"
+#include "ui/common/call_meaning_text.h"
 #include "ui/common/card_deck.h"
 #include "ui/common/qt_colours.h"
 
@@ -36,6 +40,108 @@ void SuitTextLine::paintEvent(QPaintEvent*) {
   painter.setFont(font());
   painter.setPen(Qt::black);
   DrawSuitTextKeepFont(painter, 1, (height() - QFontMetrics(font()).height()) / 2, text_, style_());
+}
+
+CompactAuction::CompactAuction(std::function<SuitTextStyle()> style, QWidget* parent)
+    : QWidget(parent), style_(std::move(style)) {
+  setObjectName(QStringLiteral("CompactAuction"));
+  setFont(UiFont(9, true));
+  setMouseTracking(true);
+}
+
+void CompactAuction::SetAuction(const std::vector<BidReviewRow>& rows,
+                                const std::vector<bidding::CallMeaning>& meanings) {
+  rows_ = rows;
+  // Rows with nothing in them (the review's spare line) take no room.
+  while (!rows_.empty() && std::all_of(rows_.back().Text.begin(), rows_.back().Text.end(),
+                                       [](const std::string& t) { return t.empty(); }))
+    rows_.pop_back();
+  meanings_ = meanings;
+  updateGeometry();
+  update();
+}
+
+void CompactAuction::SetBackground(const QColor& colour) {
+  if (colour == background_) return;
+  background_ = colour;
+  update();
+}
+
+int CompactAuction::RowHeight() const { return QFontMetrics(font()).height() + 1; }
+
+int CompactAuction::ColumnWidth() const {
+  return QFontMetrics(font()).horizontalAdvance(QStringLiteral("ReDbl")) + 8;
+}
+
+int CompactAuction::VisibleRows() const {
+  const int room = height() / RowHeight() - 1;  // under the seat letters
+  return std::clamp(room, 0, static_cast<int>(rows_.size()));
+}
+
+int CompactAuction::FirstRow() const { return static_cast<int>(rows_.size()) - VisibleRows(); }
+
+QSize CompactAuction::sizeHint() const {
+  return {4 * ColumnWidth() + 4, (static_cast<int>(rows_.size()) + 1) * RowHeight() + 2};
+}
+
+std::string CompactAuction::CellText(int row, int column) const {
+  const int r = FirstRow() + row;
+  if (r < 0 || r >= static_cast<int>(rows_.size()) || column < 0 || column > 3) return {};
+  return rows_[static_cast<std::size_t>(r)].Text[static_cast<std::size_t>(column)];
+}
+
+QString CompactAuction::ExplanationAt(const QPoint& point) const {
+  const int column = (point.x() - 2) / ColumnWidth();
+  const int row = point.y() / RowHeight() - 1;
+  if (point.x() < 2 || column > 3 || row < 0 || row >= VisibleRows()) return {};
+  const int n = rows_[static_cast<std::size_t>(FirstRow() + row)].Call[static_cast<std::size_t>(column)];
+  if (n < 0 || n >= static_cast<int>(meanings_.size())) return {};
+  return MeaningWords(meanings_[static_cast<std::size_t>(n)]);
+}
+
+void CompactAuction::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), background_.isValid() ? background_ : palette().color(QPalette::Window));
+  const int rowHeight = RowHeight(), columnWidth = ColumnWidth();
+  const QColor text = background_.isValid() && background_.lightnessF() < 0.45
+                          ? QColor(236, 236, 236)
+                          : QColor(Qt::black);
+  // West, North, East, South, as the bid review has them.
+  static constexpr std::array<const char*, 4> Letters = {
+      QT_TRANSLATE_NOOP("karvane::CompactAuction", "W"),
+      QT_TRANSLATE_NOOP("karvane::CompactAuction", "N"),
+      QT_TRANSLATE_NOOP("karvane::CompactAuction", "E"),
+      QT_TRANSLATE_NOOP("karvane::CompactAuction", "S")};
+  QFont header = font();
+  header.setUnderline(true);
+  painter.setFont(header);
+  painter.setPen(text);
+  for (int c = 0; c < 4; ++c)
+    painter.drawText(QRect(2 + c * columnWidth, 0, columnWidth, rowHeight), Qt::AlignLeft,
+                     tr(Letters[static_cast<std::size_t>(c)]));
+  painter.setFont(font());
+  const int first = FirstRow(), shown = VisibleRows();
+  for (int r = 0; r < shown; ++r) {
+    const BidReviewRow& row = rows_[static_cast<std::size_t>(first + r)];
+    for (int c = 0; c < 4; ++c) {
+      painter.setPen(text);
+      DrawSuitTextKeepFont(painter, 2 + c * columnWidth, (r + 1) * rowHeight,
+                           row.Text[static_cast<std::size_t>(c)], style_());
+    }
+  }
+}
+
+bool CompactAuction::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString explanation = ExplanationAt(help->pos());
+    if (explanation.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), explanation, this);
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 PlayPanel::PlayPanel(std::function<SuitTextStyle()> style, QWidget* parent) : QFrame(parent) {

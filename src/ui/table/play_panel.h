@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "bidding/engine/call_meaning.h"
 #include "core/colours.h"
+#include "table/card_table.h"
 #include "ui/common/suit_text.h"
 
 class QLabel;
@@ -33,6 +35,39 @@ class SuitTextLine : public QWidget {
  private:
   std::function<SuitTextStyle()> style_;
   std::string text_;
+  QColor background_;
+};
+
+// The auction kept in view during the play: seat letters over four narrow columns, the latest rows
+// when they do not all fit. Hovering over a call shows what it showed.
+class CompactAuction : public QWidget {
+  Q_OBJECT
+
+ public:
+  CompactAuction(std::function<SuitTextStyle()> style, QWidget* parent);
+  void SetAuction(const std::vector<BidReviewRow>& rows,
+                  const std::vector<bidding::CallMeaning>& meanings);
+  void SetBackground(const QColor& colour);
+  // The rows that fit the height given; the size that shows every row.
+  int VisibleRows() const;
+  QSize sizeHint() const override;
+  // The explanation shown over a point, empty where no call is.
+  QString ExplanationAt(const QPoint& point) const;
+  // The text of the call drawn at a column and row counted from the first row shown.
+  std::string CellText(int row, int column) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  int RowHeight() const;
+  int ColumnWidth() const;
+  int FirstRow() const;
+
+  std::function<SuitTextStyle()> style_;
+  std::vector<BidReviewRow> rows_;
+  std::vector<bidding::CallMeaning> meanings_;
   QColor background_;
 };
 

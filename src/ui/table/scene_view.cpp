@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/common/app_look.h"
+
 namespace karvane {
 
 SceneView::SceneView(QWidget* scene, QWidget* parent) : QGraphicsView(parent), scene_(scene) {
@@ -29,8 +31,9 @@ double SceneView::FitZoom(const QSize& content, const QSize& room) {
   if (content.isEmpty() || room.isEmpty()) return 1.0;
   const double fit = std::min(static_cast<double>(room.width()) / content.width(),
                               static_cast<double>(room.height()) / content.height());
-  if (fit >= 1.0) return std::min(2.0, std::floor(fit * 4.0) / 4.0);
-  return std::max(0.5, fit);
+  // Any zoom: the cards and text are drawn for the pixels they cover, so nothing blurs between
+  // steps and the scene takes all the room it is given.
+  return std::clamp(fit, 0.5, 3.0);
 }
 
 void SceneView::Fit() {
@@ -44,6 +47,8 @@ void SceneView::Fit() {
   proxy_->resize(size);
   scene()->setSceneRect(0, 0, size.width(), size.height());
   setTransform(QTransform::fromScale(zoom_, zoom_));
+  // The program's other windows take the table's scale.
+  SetWindowScale(zoom_ / TableZoomAtDesignSize);
   fitting_ = false;
 }
 

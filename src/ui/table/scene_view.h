@@ -1,6 +1,6 @@
 // Shows the table's scene (a widget laid out in the card pictures' own pixels) scaled to the
-// window: larger on a large screen, smaller on a small one, never with scroll bars. Text is drawn
-// at the screen's resolution; the card pictures are scaled smoothly.
+// window: larger on a large screen, smaller on a small one, never with scroll bars. Text and the
+// cards are drawn at the screen's resolution.
 #pragma once
 
 #include <QGraphicsView>
@@ -21,9 +21,11 @@ class SceneView : public QGraphicsView {
   // Fits the scene to the viewport again (after its minimum size changed).
   void Fit();
 
-  // The zoom that fits content of the given size into the room: steps of a quarter from 1 up to
-  // 2, and just small enough below 1.
+  // The zoom that fits content of the given size into the room, from 0.5 to 3.
   static double FitZoom(const QSize& content, const QSize& room);
+  // The table's zoom at the 1280 x 720 screen the other windows are laid out for: those windows
+  // grow by the table's zoom beyond it.
+  static constexpr double TableZoomAtDesignSize = 1.3;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

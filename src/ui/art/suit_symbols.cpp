@@ -1,4 +1,4 @@
-#include "deck_art.h"
+#include "ui/art/card_art.h"
 
 namespace deck {
 

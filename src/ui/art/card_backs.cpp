@@ -1,8 +1,9 @@
 #include <QFont>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 
-#include "deck_art.h"
+#include "ui/art/card_art.h"
 
 namespace deck {
 
@@ -208,19 +209,32 @@ void Monogram(QPainter& p) {
 
 }  // namespace
 
-QImage DrawBack(int design) {
-  static const QColor fields[15] = {
-      QColor(170, 20, 30),   QColor(20, 50, 150),   QColor(180, 25, 35),   QColor(25, 60, 160),
-      QColor(70, 110, 150),  QColor(20, 70, 40),    QColor(210, 190, 140), QColor(30, 80, 50),
-      QColor(20, 120, 160),  QColor(230, 215, 180), QColor(140, 190, 235), QColor(150, 205, 240),
-      QColor(160, 210, 245), QColor(0, 128, 128),   QColor(100, 20, 90),
-  };
-  QImage img(CellWidth, CellHeight, QImage::Format_RGB32);
-  img.fill(White);
-  QPainter p(&img);
-  p.setPen(QColor(96, 96, 96));
-  p.drawRect(0, 0, CellWidth - 1, CellHeight - 1);
-  const QColor field = fields[design];
+namespace {
+
+const QColor Fields[15] = {
+    QColor(170, 20, 30),   QColor(20, 50, 150),   QColor(180, 25, 35),   QColor(25, 60, 160),
+    QColor(70, 110, 150),  QColor(20, 70, 40),    QColor(210, 190, 140), QColor(30, 80, 50),
+    QColor(20, 120, 160),  QColor(230, 215, 180), QColor(140, 190, 235), QColor(150, 205, 240),
+    QColor(160, 210, 245), QColor(0, 128, 128),   QColor(100, 20, 90),
+};
+
+}  // namespace
+
+QColor BackField(int design) { return Fields[std::clamp(design, 0, 14)]; }
+
+void PaintBack(QPainter& p, int design, const QColor& field, bool screen) {
+  design = std::clamp(design, 0, 14);
+  p.save();
+  if (screen) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(96, 96, 96), 0.8));
+    p.setBrush(White);
+    p.drawPath(CardOutline());
+  } else {
+    p.fillRect(QRect(0, 0, CellWidth, CellHeight), White);
+    p.setPen(QColor(96, 96, 96));
+    p.drawRect(0, 0, CellWidth - 1, CellHeight - 1);
+  }
   p.fillRect(Field, field);
   p.setRenderHint(QPainter::Antialiasing, true);
   switch (design) {
@@ -278,6 +292,15 @@ QImage DrawBack(int design) {
       Monogram(p);
       break;
   }
+  p.restore();
+}
+
+QImage DrawBack(int design) {
+  QImage img(CellWidth, CellHeight, QImage::Format_RGB32);
+  img.fill(White);
+  QPainter p(&img);
+  const QColor field = BackField(design);
+  PaintBack(p, design, field, false);
   p.end();
   // The background colour at (10, 10) is the field's: nothing of the picture may sit there.
   img.setPixelColor(10, 10, field);
