@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <stdexcept>
 
 #include "core/text_forms.h"
@@ -65,7 +66,7 @@ std::string Where(const BenchDeal& deal, const Game& game) {
 }  // namespace
 
 DealResult PlayBenchDeal(Game& game, PlayEngine& engine, const BenchDeal& deal, int boardNumber,
-                         int skill, bool quality, DecisionLog& log) {
+                         int skill, bool quality, DecisionLog& log, const CardChooser& chooser) {
   DealResult result;
   engine.Messages = nullptr;
   engine.Fatal = [](const std::string& text) { throw EngineFailure(text); };
@@ -82,8 +83,14 @@ DealResult PlayBenchDeal(Game& game, PlayEngine& engine, const BenchDeal& deal, 
       const PlaySnapshot before = Snapshot(game, engine);
       int score = 14;
       const auto asked = Clock::now();
-      const CardWord card = engine.GetCard(score);
+      const std::clock_t cpuAsked = std::clock();
+      const bool storedLead =
+          game.CardsPlayed == 0 && deal.StoredLead != 0 && IsLegalCard(game, deal.StoredLead);
+      const CardWord card = storedLead ? deal.StoredLead
+                            : chooser  ? chooser(game)
+                                       : engine.GetCard(score);
       const auto answered = Clock::now();
+      log.CpuMs.push_back(1000.0 * static_cast<double>(std::clock() - cpuAsked) / CLOCKS_PER_SEC);
       const double ms = MsBetween(asked, answered);
       log.GetCardMs.push_back(ms);
       if (ms > log.Slowest.Ms) {
@@ -102,11 +109,13 @@ DealResult PlayBenchDeal(Game& game, PlayEngine& engine, const BenchDeal& deal, 
                          ") at " + Where(deal, game);
         break;
       }
+      const bool defender = engine.DefenderToMove();
+      ++(defender ? result.CardsByDefenders : result.CardsByDeclarer);
       if (quality && LegalCardCount(game) > 1) {
         const auto solveStart = Clock::now();
         const DoubleDummyPosition position = PositionOf(game);
-        const auto solved = generate::SolvePosition(position.Remaining, game.Trump, position.Leader,
-                                                    position.TrickCards);
+        const auto solved = tournament::SolvePosition(position.Remaining, game.Trump,
+                                                      position.Leader, position.TrickCards);
         const auto cost = CostOf(solved, card);
         solveMs += MsBetween(solveStart, Clock::now());
         if (!cost) {
@@ -120,7 +129,8 @@ DealResult PlayBenchDeal(Game& game, PlayEngine& engine, const BenchDeal& deal, 
           ++result.Mattered;
           result.KeptWhereMattered += cost->Lost() == 0;
         }
-        (engine.DefenderToMove() ? result.LostByDefenders : result.LostByDeclarer) += cost->Lost();
+        (defender ? result.LostByDefenders : result.LostByDeclarer) += cost->Lost();
+        if (cost->Lost() > 0) ++(defender ? result.ErrorsByDefenders : result.ErrorsByDeclarer);
       }
       log.PlayHash = HashCard(log.PlayHash, card);
       engine.PlayCard(card);
@@ -151,6 +161,11 @@ void SkillFigures::Add(const DealResult& result) {
   KeptWhereMattered += result.KeptWhereMattered;
   LostByDeclarer += result.LostByDeclarer;
   LostByDefenders += result.LostByDefenders;
+  CardsByDeclarer += result.CardsByDeclarer;
+  CardsByDefenders += result.CardsByDefenders;
+  ErrorsByDeclarer += result.ErrorsByDeclarer;
+  ErrorsByDefenders += result.ErrorsByDefenders;
+  DealMs.push_back(result.PlayMs);
 }
 
 }  // namespace karvane::bench

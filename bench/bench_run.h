@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,20 +37,31 @@ struct DealResult {
   int KeptWhereMattered = 0;
   int LostByDeclarer = 0;
   int LostByDefenders = 0;
+  // Every card played by each side, forced ones included, and those that lowered the side's
+  // double-dummy tricks.
+  int CardsByDeclarer = 0;
+  int CardsByDefenders = 0;
+  int ErrorsByDeclarer = 0;
+  int ErrorsByDefenders = 0;
 };
 
 // What a run collects on each GetCard: its time, the slowest call and the hash of the cards.
 struct DecisionLog {
   std::vector<double> GetCardMs;
+  std::vector<double> CpuMs;  // the process's processor time of each card, for loaded machines
   DecisionSpot Slowest;
   std::uint32_t PlayHash = HashStart;
 };
 
+// Another player's card for the seat to play in game (the engine keeps the play state).
+using CardChooser = std::function<CardWord(const Game& game)>;
+
 // Plays the deal from the first lead to the last card. The engine must be bound to game; its
 // message sink and fatal handler are replaced for the deal so that a Logic Error ends the deal
-// instead of the program.
+// instead of the program. With a chooser, every card comes from it instead of GetCard.
 DealResult PlayBenchDeal(Game& game, PlayEngine& engine, const BenchDeal& deal, int boardNumber,
-                         int skill, bool quality, DecisionLog& log);
+                         int skill, bool quality, DecisionLog& log,
+                         const CardChooser& chooser = {});
 
 // The figures of one skill level over all its deals.
 struct SkillFigures {
@@ -68,6 +80,11 @@ struct SkillFigures {
   std::int64_t KeptWhereMattered = 0;
   std::int64_t LostByDeclarer = 0;
   std::int64_t LostByDefenders = 0;
+  std::int64_t CardsByDeclarer = 0;
+  std::int64_t CardsByDefenders = 0;
+  std::int64_t ErrorsByDeclarer = 0;
+  std::int64_t ErrorsByDefenders = 0;
+  std::vector<double> DealMs;
   DecisionLog Log;
 
   void Add(const DealResult& result);

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "bidding/engine/auction_rules.h"
+#include "bidding/sequence_file.h"
 #include "core/text_forms.h"
-#include "generate/deal_generator.h"
 #include "simulation/portable_random.h"
+#include "tournament/deal_generator.h"
 
 namespace karvane::bench {
 
@@ -40,7 +42,8 @@ bool ReadSkills(std::string_view text, std::vector<int>& skills, std::string& er
 
 bool BenchOptions::IsStandard() const {
   return Seed == StandardSeed && Deals == StandardDeals && Start == 0 && Skills == StandardSkills &&
-         !Boards && !Session && !Analysis;
+         !Boards && !Session && !Analysis && Engines.empty() && Layouts == 0 && !IgnoreAuction &&
+         !IgnoreSignals && BudgetMs == 0;
 }
 
 std::optional<BenchOptions> ParseArguments(std::span<const std::string_view> args,
@@ -54,8 +57,9 @@ std::optional<BenchOptions> ParseArguments(std::span<const std::string_view> arg
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    const bool takesValue =
-        name == "--deals" || name == "--seed" || name == "--skill" || name == "--start";
+    const bool takesValue = name == "--deals" || name == "--seed" || name == "--skill" ||
+                            name == "--start" || name == "--engine" || name == "--layouts" ||
+                            name == "--budget";
     if (!takesValue && value) {
       error = "option " + std::string(name) + " takes no value";
       return std::nullopt;
@@ -97,6 +101,36 @@ std::optional<BenchOptions> ParseArguments(std::span<const std::string_view> arg
                 std::to_string(MaxDeals);
         return std::nullopt;
       }
+    } else if (name == "--engine") {
+      std::string_view list = *value;
+      while (true) {
+        const std::size_t comma = list.find(',');
+        const std::string_view item = list.substr(0, comma);
+        if (item != "classic" && item != "expert") {
+          error = "--engine: '" + std::string(item) + "' is not classic or expert";
+          return std::nullopt;
+        }
+        if (std::find(options.Engines.begin(), options.Engines.end(), item) ==
+            options.Engines.end())
+          options.Engines.emplace_back(item);
+        if (comma == std::string_view::npos) break;
+        list.remove_prefix(comma + 1);
+      }
+    } else if (name == "--layouts") {
+      if (!ReadNumber(*value, options.Layouts) || options.Layouts < 1 || options.Layouts > 1000) {
+        error = "--layouts: '" + std::string(*value) + "' is not a whole number from 1 to 1000";
+        return std::nullopt;
+      }
+    } else if (name == "--budget") {
+      if (!ReadNumber(*value, options.BudgetMs) || options.BudgetMs < 1 ||
+          options.BudgetMs > 600000) {
+        error = "--budget: '" + std::string(*value) + "' is not a whole number of ms from 1";
+        return std::nullopt;
+      }
+    } else if (name == "--no-auction") {
+      options.IgnoreAuction = true;
+    } else if (name == "--no-signals") {
+      options.IgnoreSignals = true;
     } else if (name == "--skill") {
       if (!ReadSkills(*value, skills, error)) return std::nullopt;
     } else {
@@ -138,6 +172,17 @@ std::string HelpText() {
          "                 4) in the field's most played contract, then analysed whole (table,\n"
          "                 par, every card, the better cards of each costly one); prints the\n"
          "                 median, 90th percentile and largest time and the table's share\n"
+         "  --engine LIST  compare card players instead: classic (the engine above, at the\n"
+         "                 skill given) and expert (the simulation player, its layouts from the\n"
+         "                 skill as thinking time). With --boards every board is played in the\n"
+         "                 contract of a stored auction (the six systems' main lines in turn by\n"
+         "                 board number; where one passes out, the next system's), opened with\n"
+         "                 that auction's heaviest stored lead, and the expert reads the auction\n"
+         "  --layouts N    the expert's layouts a decision, whatever the skill (1..1000)\n"
+         "  --budget MS    the expert stops solving layouts after MS milliseconds a decision\n"
+         "                 (at least 8 are solved); without it every layout is solved\n"
+         "  --no-auction   the expert ignores what the auction showed\n"
+         "  --no-signals   the expert's defenders ignore partner's signals\n"
          "  -h, --help     show this text\n"
          "\n"
          "Every deal is played to the end as the table does it: SetUpPlay(skill), then before "
@@ -162,6 +207,18 @@ std::string HelpText() {
          "                 defenders\n"
          "  kept           share of decisions (two or more legal cards) that keep the double-\n"
          "                 dummy value, and the share among those where the cards differ in value\n"
+         "\n"
+         "--engine prints per engine, from the same deals:\n"
+         "  ms per card    wall-clock milliseconds per card, forced cards included: mean, 99th\n"
+         "                 percentile, largest; and per whole board\n"
+         "  cpu ms         the same in processor time of the process, which a busy machine\n"
+         "                 does not inflate\n"
+         "  --quality adds:\n"
+         "  DD error rate  the share of all cards each side played (forced ones included) that\n"
+         "                 lowered its double-dummy tricks\n"
+         "  lost/deal      double-dummy tricks given away per deal by each side\n"
+         "and its \"bench:\" line carries them with the engine as prefix (expert.err_decl=,\n"
+         "expert.err_def=, expert.lost_decl=, expert.lost_def=, expert.p99_ms=, ...).\n"
          "\n"
          "The run ends with one line beginning \"bench:\" that holds the headline figures and the\n"
          "signature: the tricks of all levels added up. The signature and the play hash (of every\n"
@@ -246,13 +303,76 @@ std::vector<BenchDeal> BoardDatabaseDeals(const BoardDatabase& database) {
   return deals;
 }
 
+std::vector<BenchDeal> StoredAuctionDeals(const BoardDatabase& database,
+                                          const ResourceSource& resources) {
+  const auto& systems = bidding::AllBidSystems;
+  std::vector<SequenceFile> files(systems.size());
+  for (std::size_t s = 0; s < systems.size(); ++s) {
+    auto number = static_cast<std::uint8_t>(systems[s]);
+    files[s].OpenSeqFile(resources, number, nullptr);
+  }
+  std::vector<BenchDeal> deals;
+  std::vector<std::string> lines;
+  int index = 0;
+  for (int event = 0; event < EventCount; ++event) {
+    for (int session = 0; session < SessionsPerEvent; ++session) {
+      const int boards = database.CountBoards(event, session);
+      for (int board = 1; board <= boards; ++board, ++index) {
+        const auto record = database.ReadBoard(event, session, board);
+        if (!record) continue;
+        BenchDeal deal;
+        ParseDeal(record->DealText, deal.Holdings);
+        if (!IsCompleteDeal(deal.Holdings)) continue;
+        const std::string key = BoardKey(event, session, board);
+        for (std::size_t k = 0; k < systems.size(); ++k) {
+          const std::size_t s = (static_cast<std::size_t>(index) + k) % systems.size();
+          files[s].ReadBoard(key, lines);
+          if (lines.empty()) continue;
+          std::vector<TCallCode> calls;
+          const auto tokens = SplitSequenceLine(lines.front());
+          std::size_t t = 0;
+          for (; t < tokens.size() && !tokens[t].ends_with(':'); ++t)
+            calls.push_back(TextToCall(tokens[t]));
+          // The lead entries ("QD:60") after "Leads:"; the heaviest one is led.
+          int heaviest = 0;
+          deal.StoredLead = 0;
+          for (; t < tokens.size(); ++t) {
+            const std::string& e = tokens[t];
+            int weight = 0;
+            if (e.size() < 4 || e[2] != ':' || !ReadNumber(std::string_view(e).substr(3), weight))
+              continue;
+            const CardWord card = TextToCard(e.substr(0, 2));
+            if (card != 0 && weight > heaviest) {
+              heaviest = weight;
+              deal.StoredLead = card;
+            }
+          }
+          const auto contract = bidding::FinalContract(calls, record->Dealer);
+          if (contract.PassedOut) continue;
+          deal.Label = "board " + key;
+          deal.Declarer = contract.Declarer;
+          deal.Level = CallLevel(contract.Contract);
+          deal.Trump = CallStrain(contract.Contract);
+          deal.Vulnerability = record->Vulnerability;
+          deal.Calls = std::move(calls);
+          deal.Dealer = record->Dealer;
+          deal.System = systems[s];
+          break;
+        }
+        if (!deal.Calls.empty()) deals.push_back(std::move(deal));
+      }
+    }
+  }
+  return deals;
+}
+
 std::string ContractText(const BenchDeal& deal) {
   return std::to_string(deal.Level) + std::string(StrainLetters[deal.Trump]) + " by " +
          std::string(SeatLetters[deal.Declarer]);
 }
 
 void LoadBenchDeal(Game& game, const BenchDeal& deal, int boardNumber) {
-  game.DealText = generate::DealToText(deal.Holdings, North);
+  game.DealText = tournament::DealToText(deal.Holdings, North);
   game.LoadDeal();
   game.BoardNumber = boardNumber;
   game.Vulnerability = deal.Vulnerability;
@@ -301,7 +421,7 @@ DoubleDummyPosition PositionOf(const Game& game) {
   return position;
 }
 
-std::optional<DecisionCost> CostOf(const std::vector<generate::CardTricks>& solved,
+std::optional<DecisionCost> CostOf(const std::vector<tournament::CardTricks>& solved,
                                    CardWord chosen) {
   std::optional<DecisionCost> cost;
   int best = -1, worst = 14;

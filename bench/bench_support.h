@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "bidding/engine/bid_system.h"
 #include "boards/board_database.h"
 #include "core/game.h"
 #include "core/hands.h"
+#include "core/resources.h"
 #include "core/types.h"
-#include "generate/double_dummy.h"
+#include "tournament/double_dummy.h"
 
 namespace karvane::bench {
 
@@ -35,6 +37,12 @@ struct BenchOptions {
   bool Session = false;
   bool Analysis = false;  // time the analysis of each board instead (implies Boards)
   bool Help = false;
+  // Engines to compare ("classic", "expert"); empty: the classic engine's skill run.
+  std::vector<std::string> Engines;
+  int Layouts = 0;  // the expert's layouts per decision; 0: from the skill (thinking time)
+  bool IgnoreAuction = false;
+  bool IgnoreSignals = false;
+  int BudgetMs = 0;  // the expert's time limit a decision (0: none)
 
   // The deals, skills and engine life of the standard run (quality only adds figures).
   bool IsStandard() const;
@@ -58,6 +66,12 @@ struct BenchDeal {
   TStrain Trump = NoTrump;
   int Level = 1;
   TVulnerability Vulnerability = 0;
+  // The stored auction the contract comes from (empty for random deals and field contracts).
+  std::vector<TCallCode> Calls;
+  TSeat Dealer = North;
+  bidding::BidSystem System = bidding::BidSystem::StdAmerican;
+  // The stored opening lead of most weight, led as the table leads a stored lead (0: none).
+  CardWord StoredLead = 0;
 };
 
 // Deal number index of a seed: the cards, a contract level 1..7, a strain (no trump included), a
@@ -77,6 +91,12 @@ std::optional<FieldContract> MostPlayedContract(const std::vector<std::string>& 
 // Every board of the database in tournament order with the field's most played contract; boards
 // that every table passed out, or whose deal is not a full deal, are left out.
 std::vector<BenchDeal> BoardDatabaseDeals(const BoardDatabase& database);
+
+// Every board in the contract of a stored auction: the main line (the first stored auction) of
+// the six systems in turn by board number, or where it passes out, of the next system's. Boards
+// that every system passes out are left out.
+std::vector<BenchDeal> StoredAuctionDeals(const BoardDatabase& database,
+                                          const ResourceSource& resources);
 
 std::string ContractText(const BenchDeal& deal);
 
@@ -106,7 +126,7 @@ struct DecisionCost {
   int Lost() const { return Best - Chosen; }
 };
 // Nothing when the chosen card is not among the solved cards.
-std::optional<DecisionCost> CostOf(const std::vector<generate::CardTricks>& solved,
+std::optional<DecisionCost> CostOf(const std::vector<tournament::CardTricks>& solved,
                                    CardWord chosen);
 
 // FNV-1a over the cards played, so that runs can tell whether the engine played the same cards.

@@ -12,7 +12,9 @@
 #include "bench/bench_support.h"
 #include "boards/board_database.h"
 #include "core/resources.h"
-#include "generate/double_dummy.h"
+#include "simulation/expert_player.h"
+#include "simulation/play_view.h"
+#include "tournament/double_dummy.h"
 
 namespace {
 
@@ -87,6 +89,147 @@ std::string HeadlineOf(const SkillFigures& f, bool quality) {
   return line;
 }
 
+// The figures of one engine at one thinking time.
+struct EngineRun {
+  std::string Engine;
+  int Skill = 4;
+  int Layouts = 0;
+  SkillFigures Figures;
+};
+
+void PrintEngineFigures(const EngineRun& run, bool quality) {
+  const SkillFigures& f = run.Figures;
+  const auto& ms = f.Log.GetCardMs;
+  double sum = 0, dealSum = 0, dealMax = 0;
+  for (double m : ms) sum += m;
+  for (double m : f.DealMs) {
+    dealSum += m;
+    dealMax = std::max(dealMax, m);
+  }
+  std::printf("%s, thinking time %d", run.Engine.c_str(), run.Skill);
+  if (run.Engine == "expert") std::printf(" (%d layouts a decision)", run.Layouts);
+  std::printf(": %d deals, %zu cards\n", f.Deals, ms.size());
+  std::printf("  ms per card       mean %.2f  p99 %.2f  max %.2f\n",
+              ms.empty() ? 0.0 : sum / static_cast<double>(ms.size()), Percentile(ms, 99),
+              f.Log.Slowest.Ms < 0 ? 0.0 : f.Log.Slowest.Ms);
+  std::printf("  ms per board      mean %.1f  max %.1f\n", f.Deals ? dealSum / f.Deals : 0.0,
+              dealMax);
+  double cpu = 0, cpuMax = 0;
+  for (double m : f.Log.CpuMs) {
+    cpu += m;
+    cpuMax = std::max(cpuMax, m);
+  }
+  std::printf("  cpu ms per card   mean %.2f  p99 %.2f  max %.2f\n",
+              f.Log.CpuMs.empty() ? 0.0 : cpu / static_cast<double>(f.Log.CpuMs.size()),
+              Percentile(f.Log.CpuMs, 99), cpuMax);
+  const DecisionSpot& s = f.Log.Slowest;
+  if (s.Ms >= 0) {
+    std::printf("  slowest card      %.1f ms: %s (%s), card %d by %s\n", s.Ms, s.Deal.c_str(),
+                s.Contract.c_str(), s.CardNumber, std::string(SeatNames[s.Seat]).c_str());
+  }
+  if (quality) {
+    std::printf(
+        "  DD error rate     declarer's side %.2f%% of %lld cards  defenders %.2f%% of %lld\n",
+        Share(f.ErrorsByDeclarer, f.CardsByDeclarer), static_cast<long long>(f.CardsByDeclarer),
+        Share(f.ErrorsByDefenders, f.CardsByDefenders), static_cast<long long>(f.CardsByDefenders));
+    std::printf("  tricks lost/deal  declarer's side %.3f  defenders %.3f\n",
+                PerDeal(f.LostByDeclarer, f.Deals), PerDeal(f.LostByDefenders, f.Deals));
+  }
+  if (f.Failed > 0) std::printf("  FAILED DEALS      %d\n", f.Failed);
+  std::fflush(stdout);
+}
+
+std::string EngineHeadline(const EngineRun& run, bool quality, bool severalSkills) {
+  const SkillFigures& f = run.Figures;
+  std::string k = " " + run.Engine + ".";
+  if (severalSkills) k += "s" + std::to_string(run.Skill) + ".";
+  double sum = 0, dealSum = 0;
+  for (double m : f.Log.GetCardMs) sum += m;
+  for (double m : f.DealMs) dealSum += m;
+  const auto cards = static_cast<double>(f.Log.GetCardMs.size());
+  std::string line;
+  if (quality) {
+    line += k + "err_decl=" + Number("%.2f%%", Share(f.ErrorsByDeclarer, f.CardsByDeclarer));
+    line += k + "err_def=" + Number("%.2f%%", Share(f.ErrorsByDefenders, f.CardsByDefenders));
+    line += k + "lost_decl=" + Number("%.3f", PerDeal(f.LostByDeclarer, f.Deals));
+    line += k + "lost_def=" + Number("%.3f", PerDeal(f.LostByDefenders, f.Deals));
+  }
+  line += k + "mean_ms=" + Number("%.2f", cards > 0 ? sum / cards : 0.0);
+  line += k + "p99_ms=" + Number("%.2f", Percentile(f.Log.GetCardMs, 99));
+  line += k + "max_ms=" + Number("%.2f", f.Log.Slowest.Ms < 0 ? 0.0 : f.Log.Slowest.Ms);
+  line += k + "board_ms=" + Number("%.0f", f.Deals ? dealSum / f.Deals : 0.0);
+  line += k + "cpu_p99_ms=" + Number("%.2f", Percentile(f.Log.CpuMs, 99));
+  return line;
+}
+
+// Every engine plays the same deals; the expert is given each deal's stored auction.
+int RunEngines(const BenchOptions& options, const std::vector<BenchDeal>& boardDeals, int deals) {
+  std::string engines;
+  for (const auto& e : options.Engines) engines += (engines.empty() ? "" : ",") + e;
+  std::printf("karvane-bench: %d %s from %d, engines %s%s%s\n\n", deals,
+              options.Boards ? "boards in a stored auction's contract" : "random deals",
+              options.Start, engines.c_str(), options.IgnoreAuction ? ", auction ignored" : "",
+              options.IgnoreSignals ? ", signals ignored" : "");
+  std::fflush(stdout);
+  const auto runStart = std::chrono::steady_clock::now();
+  std::vector<EngineRun> runs;
+  std::vector<std::string> failures;
+  for (int skill : options.Skills) {
+    for (const auto& name : options.Engines) {
+      EngineRun run;
+      run.Engine = name;
+      run.Skill = skill;
+      ExpertOptions expertOptions;
+      expertOptions.Layouts = options.Layouts > 0 ? options.Layouts : LayoutsForThinkingTime(skill);
+      expertOptions.ReadAuction = !options.IgnoreAuction;
+      expertOptions.ReadSignals = !options.IgnoreSignals;
+      expertOptions.TimeBudgetMs = options.BudgetMs;
+      run.Layouts = expertOptions.Layouts;
+      ExpertPlayer expert(expertOptions);
+      for (int i = 0; i < deals; ++i) {
+        const int number = options.Start + i;
+        const BenchDeal deal =
+            options.Boards ? boardDeals[static_cast<std::size_t>(number)]
+                           : RandomBenchDeal(options.Seed, static_cast<std::uint64_t>(number));
+        AuctionRecord auction;
+        auction.Dealer = deal.Dealer;
+        auction.Calls = deal.Calls;
+        auction.NorthSouth = auction.EastWest = deal.System;
+        CardChooser chooser;
+        if (name == "expert") {
+          chooser = [&](const Game& game) {
+            return expert.Choose(MakePlayView(game, deal.Calls.empty() ? nullptr : &auction)).Card;
+          };
+        }
+        auto game = std::make_unique<Game>();
+        PlayEngine engine(*game);
+        const DealResult result = PlayBenchDeal(*game, engine, deal, number + 1, skill,
+                                                options.Quality, run.Figures.Log, chooser);
+        run.Figures.Add(result);
+        if (!result.Failure.empty()) failures.push_back(name + ": " + result.Failure);
+      }
+      PrintEngineFigures(run, options.Quality);
+      runs.push_back(std::move(run));
+    }
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
+  for (const auto& failure : failures) std::printf("FAILURE %s\n", failure.c_str());
+  std::string line = "bench: run=";
+  line += options.Boards ? "stored-auctions" : "custom seed=" + std::to_string(options.Seed);
+  line += " start=" + std::to_string(options.Start) + " deals=" + std::to_string(deals);
+  if (options.Layouts > 0) line += " layouts=" + std::to_string(options.Layouts);
+  if (options.IgnoreAuction) line += " auction=ignored";
+  if (options.IgnoreSignals) line += " signals=ignored";
+  if (options.BudgetMs > 0) line += " budget_ms=" + std::to_string(options.BudgetMs);
+  for (const auto& run : runs)
+    line += EngineHeadline(run, options.Quality, options.Skills.size() > 1);
+  line += " failures=" + std::to_string(failures.size());
+  line += " seconds=" + Number("%.1f", seconds);
+  std::printf("\n%s\n", line.c_str());
+  return failures.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +252,8 @@ int main(int argc, char** argv) {
     BoardDatabase database;
     std::string message;
     database.LoadBoardDatabase(EmbeddedResources{}, [&](const std::string& m) { message = m; });
-    boardDeals = BoardDatabaseDeals(database);
+    boardDeals = options.Engines.empty() ? BoardDatabaseDeals(database)
+                                         : StoredAuctionDeals(database, EmbeddedResources{});
     if (boardDeals.empty()) {
       std::fprintf(stderr, "karvane-bench: no playable board in the board database%s%s\n",
                    message.empty() ? "" : ": ", message.c_str());
@@ -123,7 +267,8 @@ int main(int argc, char** argv) {
     }
     if (!options.DealsGiven || deals > available - options.Start) deals = available - options.Start;
   }
-  if (options.Quality) generate::InitDoubleDummy(1);
+  if (options.Quality || !options.Engines.empty()) tournament::InitDoubleDummy(1);
+  if (!options.Engines.empty()) return RunEngines(options, boardDeals, deals);
 
   if (options.Analysis) {
     const int skill = options.Skills.front();

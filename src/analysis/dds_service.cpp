@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -16,8 +17,11 @@ namespace karvane {
 namespace {
 
 // A background chunk is cut to take about this long, so that a table request arriving while it
-// runs waits well under a fifth of a second.
-constexpr double BackgroundChunkSeconds = 0.08;
+// runs waits under a fifth of a second.
+constexpr double BackgroundChunkSeconds = 0.15;
+// ... but holds at least this many positions for each of libdds's threads, so that the threads
+// stay busy: one position alone runs on one thread.
+constexpr std::size_t PositionsPerThread = 2;
 
 // libdds numbers suits spades 0 .. clubs 3, and strains the same with no trump 4.
 int DdsSuit(int suit) { return 3 - suit; }
@@ -217,8 +221,31 @@ SolverTurnFigures SolverFigures(SolvePriority priority) { return TheTurns().Figu
 
 void ResetSolverFigures() { TheTurns().ResetFigures(); }
 
+namespace {
+
+// libdds's threads, as it reports them; asked once, and again after each SetSolverThreads.
+std::atomic<int> solverThreads{0};
+
+}  // namespace
+
+int SolverThreadCount() {
+  if (solverThreads == 0) {
+    WithSolver(SolvePriority::Background, [] {
+      DDSInfo info{};
+      GetDDSInfo(&info);
+      solverThreads = std::max(1, info.noOfThreads);
+    });
+  }
+  return solverThreads;
+}
+
 void SetSolverThreads(int threads) {
-  WithSolver(SolvePriority::Background, [threads] { SetMaxThreads(std::max(0, threads)); });
+  WithSolver(SolvePriority::Background, [threads] {
+    SetMaxThreads(std::max(0, threads));
+    DDSInfo info{};
+    GetDDSInfo(&info);
+    solverThreads = std::max(1, info.noOfThreads);
+  });
 }
 
 std::vector<SolvePositionResult> SolvePositions(std::span<const SolvePositionRequest> positions,
@@ -243,7 +270,9 @@ std::vector<SolvePositionResult> SolvePositions(std::span<const SolvePositionReq
   // The batch structures hold MAXNOOFBOARDS positions each: too large for the stack.
   auto batch = std::make_unique<boards>();
   auto solved = std::make_unique<solvedBoards>();
-  std::size_t size = priority == SolvePriority::Table ? MAXNOOFBOARDS : 2;
+  const std::size_t least =
+      std::min<std::size_t>(PositionsPerThread * SolverThreadCount(), MAXNOOFBOARDS);
+  std::size_t size = priority == SolvePriority::Table ? MAXNOOFBOARDS : least;
   for (std::size_t first = 0; first < valid.size();) {
     if (options.Stop.stop_requested()) throw SolveCancelled();
     const std::size_t n = std::min(size, valid.size() - first);
@@ -262,7 +291,8 @@ std::vector<SolvePositionResult> SolvePositions(std::span<const SolvePositionReq
       // run of easy positions does not make one long chunk of hard ones.
       const double perPosition = std::max(seconds / static_cast<double>(n), 1e-6);
       const auto fit = static_cast<std::size_t>(BackgroundChunkSeconds / perPosition);
-      size = std::clamp<std::size_t>(fit, 1, std::min<std::size_t>(4 * size, MAXNOOFBOARDS));
+      size = std::clamp<std::size_t>(
+          fit, least, std::max(least, std::min<std::size_t>(4 * size, MAXNOOFBOARDS)));
     }
     if (options.Progress) options.Progress(refused + first);
   }

@@ -75,6 +75,7 @@ std::vector<SolvePositionResult> SolvePositions(std::span<const SolvePositionReq
 
 // The number of threads libdds solves a batch on (libdds's own choice until this is called).
 void SetSolverThreads(int threads);
+int SolverThreadCount();
 
 // Runs call while holding libdds: after every Table caller that waits, and after every caller of
 // the same priority that came first. For the solver's own wrappers; call must not come back here.

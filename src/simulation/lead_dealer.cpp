@@ -87,9 +87,11 @@ void Mix(std::uint64_t& h, std::uint64_t value) {
 std::array<ShownRanges, 4> ReadShownRanges(TSeat dealer, TVulnerability vulnerability,
                                            const std::vector<TCallCode>& auction,
                                            BidSystem system) {
+  return ShownRangesOf(dealer, ReadAuctionMeanings(dealer, vulnerability, auction, system, system));
+}
+
+std::array<ShownRanges, 4> ShownRangesOf(TSeat dealer, const std::vector<CallMeaning>& meanings) {
   std::array<ShownRanges, 4> shown{};
-  const std::vector<CallMeaning> meanings =
-      ReadAuctionMeanings(dealer, vulnerability, auction, system, system);
   for (std::size_t i = 0; i < meanings.size(); ++i)
     Narrow(shown[SeatOfCall(dealer, static_cast<int>(i))], meanings[i]);
   for (auto& s : shown) {

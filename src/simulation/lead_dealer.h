@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bidding/engine/bid_system.h"
+#include "bidding/engine/call_meaning.h"
 #include "core/hands.h"
 #include "simulation/lead_blend.h"
 #include "simulation/portable_random.h"
@@ -32,6 +33,11 @@ struct ShownRanges {
 std::array<ShownRanges, 4> ReadShownRanges(TSeat dealer, TVulnerability vulnerability,
                                            const std::vector<TCallCode>& auction,
                                            bidding::BidSystem system);
+
+// The same from the meanings of the calls (one per call, dealer first), whatever systems
+// explained them.
+std::array<ShownRanges, 4> ShownRangesOf(TSeat dealer,
+                                         const std::vector<bidding::CallMeaning>& meanings);
 
 bool FitsShownRanges(const std::array<RankMask, 4>& hand, const ShownRanges& ranges);
 

@@ -7,6 +7,7 @@
 
 #include "core/text_forms.h"
 #include "scoring/matchpoints.h"
+#include "simulation/expert_player.h"
 #include "table/hand_display.h"
 
 namespace karvane {

@@ -33,6 +33,8 @@
 
 namespace karvane {
 
+class ExpertPlayer;
+
 // The panel shown at the right of South's hand; one at a time.
 enum class StepPanel : std::uint8_t { None, EndofBidding, ThePlayPad, EndofScoring };
 
@@ -83,8 +85,20 @@ struct ResultGridModel {
 };
 
 // Everything the window shows that is not a card.
+// Why the expert suggested its hint: the card's mean tricks over the layouts, and the next best.
+struct HintReason {
+  CardWord Card = 0;
+  double Tricks = 0;
+  int Layouts = 0;
+  CardWord NextCard = 0;  // 0 when the hand had one card to play
+  double NextTricks = 0;
+  bool operator==(const HintReason&) const = default;
+};
+
 struct TableScreen {
   std::string Title;
+  // Set by a hint in expert play; cleared when the card is played or the hint is taken back.
+  std::optional<HintReason> Hint;
   StepPanel Step = StepPanel::EndofScoring;
   FocusTarget Focus = FocusTarget::EOSNewHand;
 
@@ -310,6 +324,9 @@ class CardTable {
 
   // The card the computer plays for the seat to play (the stored lead at the opening lead).
   CardWord GetKarvaneCard();
+  // The expert's card for the seat to play, from that seat's view; its reasons go to lastHint_.
+  CardWord ExpertCard();
+  HintReason lastHint_;
 
  private:
   // Around every call into the view: a user action that arrives meanwhile (the window lets
@@ -412,6 +429,8 @@ class CardTable {
   Problem settingsProblem_;
   Game game_;
   PlayEngine engine_;
+  // The expert card player, made on first use when the settings choose it.
+  std::unique_ptr<ExpertPlayer> expert_;
   BoardDatabase boards_;
   SequenceFile seqFile_;
   ScoreFile scores_;

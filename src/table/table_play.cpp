@@ -5,6 +5,7 @@
 #include "analysis/dds_service.h"
 #include "bidding/call_explanations.h"
 #include "core/text_forms.h"
+#include "simulation/expert_player.h"
 #include "simulation/live_lead.h"
 #include "table/card_table.h"
 #include "table/hand_display.h"
@@ -155,12 +156,57 @@ void CardTable::PlayTrickToHuman() {
 }
 
 CardWord CardTable::GetKarvaneCard() {
+  lastHint_ = {};
+  // Opening leads come from the stored leads in either kind of play.
+  if (game_.TableCardsPlayed > 0 && settings_.ComputerPlayMode() == ComputerPlay::Expert) {
+    const CardWord card = ExpertCard();
+    if (card != 0) return card;
+  }
   int score = 0;
   const CardWord engineCard = engine_.GetCard(score);
   if (game_.TableCardsPlayed != 0) return engineCard;
   // A free auction has no stored leads; the leader works its lead out from what it can see.
   if (FreeBidding() && !IsStoredAuction()) return LiveOpeningLead(engineCard);
   return StoredOpeningLead(engineCard);
+}
+
+CardWord CardTable::ExpertCard() {
+  ExpertOptions options;
+  options.Layouts = LayoutsForThinkingTime(engine_.SkillLevel);
+  // A card should not keep the user waiting much over half a second, even on a busy machine.
+  options.TimeBudgetMs = 600;
+  if (!expert_) expert_ = std::make_unique<ExpertPlayer>(options);
+  expert_->Options = options;
+  AuctionRecord auction;
+  auction.Dealer = game_.Dealer;
+  auction.Calls = CallCodes(game_.CallsSoFar);
+  auction.NorthSouth = auction.EastWest = BidSystemOf(options_.Record.BidSystemNo);
+  const PlayView seen = MakePlayView(game_, &auction);
+  ExpertChoice choice;
+  // Off the window's thread, as layouts take a moment to solve. When the program is stopping
+  // meanwhile, the classic engine's card stands in.
+  bool done;
+  {
+    ViewScope scope(*this);
+    done = view_.RunJob([&](std::stop_token) { choice = expert_->Choose(seen); });
+  }
+  if (!done) return 0;
+  if (choice.Layouts > 0 && !choice.Cards.empty()) {
+    lastHint_.Card = choice.Cards[0].Card;
+    lastHint_.Tricks = choice.Cards[0].Tricks;
+    lastHint_.Layouts = choice.Layouts;
+    if (choice.Cards.size() > 1) {
+      // The next best card that is not the same card in effect (a card of another value).
+      for (std::size_t i = 1; i < choice.Cards.size(); ++i) {
+        if (choice.Cards[i].Score != choice.Cards[0].Score || i + 1 == choice.Cards.size()) {
+          lastHint_.NextCard = choice.Cards[i].Card;
+          lastHint_.NextTricks = choice.Cards[i].Tricks;
+          break;
+        }
+      }
+    }
+  }
+  return choice.Card;
 }
 
 CardWord StoredLeadCard(const std::vector<std::string>& entries, int r, const THands& leader,
@@ -256,6 +302,7 @@ CardWord CardTable::LiveOpeningLead(CardWord engineCard) {
 
 void CardTable::MakePlay() {
   CloseBidReviewClick();
+  screen_.Hint.reset();
   THands& hand = *game_.CurrentHand;
   if (game_.PlayMode != 2) {
     screen_.Step = StepPanel::ThePlayPad;
@@ -368,6 +415,11 @@ void CardTable::ButHintClick() {
   engine_.TrickCounter = 0;
   engine_.ResetSearch();
   game_.SelectedCard = GetKarvaneCard();
+  if (lastHint_.Layouts > 0) {
+    screen_.Hint = lastHint_;
+  } else {
+    screen_.Hint.reset();
+  }
   ShowCurrentSelection(game_);
   HintButton(true);
   ViewScope scope(*this);

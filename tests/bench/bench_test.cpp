@@ -7,8 +7,11 @@
 
 #include "bench/bench_run.h"
 #include "bench/bench_support.h"
-#include "generate/deal_generator.h"
-#include "generate/double_dummy.h"
+
+#include "bidding/engine/auction_rules.h"
+#include "core/text_forms.h"
+#include "tournament/deal_generator.h"
+#include "tournament/double_dummy.h"
 
 namespace karvane::bench {
 namespace {
@@ -69,6 +72,60 @@ TEST(BenchArguments, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(options->Session, c.session) << label;
     EXPECT_EQ(options->Help, c.help) << label;
     EXPECT_EQ(options->Analysis, c.analysis) << label;
+  }
+}
+
+TEST(BenchArguments, EnginesAndTheExpertsSettings) {
+  std::string error;
+  auto options = Parse({"--engine", "classic,expert", "--layouts", "32", "--no-auction",
+                        "--no-signals", "--budget=700"},
+                       error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_EQ(options->Engines, (std::vector<std::string>{"classic", "expert"}));
+  EXPECT_EQ(options->Layouts, 32);
+  EXPECT_TRUE(options->IgnoreAuction);
+  EXPECT_TRUE(options->IgnoreSignals);
+  EXPECT_EQ(options->BudgetMs, 700);
+  EXPECT_FALSE(options->IsStandard());
+  options = Parse({"--engine=expert", "--engine", "expert,classic"}, error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_EQ(options->Engines, (std::vector<std::string>{"expert", "classic"}));
+
+  const struct {
+    std::vector<std::string_view> args;
+    const char* message;
+  } bad[] = {
+      {{"--engine", "robot"}, "--engine: 'robot' is not classic or expert"},
+      {{"--engine", "expert,"}, "--engine: '' is not"},
+      {{"--layouts", "0"}, "--layouts: '0' is not a whole number from 1 to 1000"},
+      {{"--budget", "x"}, "--budget: 'x' is not"},
+      {{"--no-auction=1"}, "option --no-auction takes no value"},
+  };
+  for (const auto& c : bad) {
+    EXPECT_FALSE(Parse(c.args, error).has_value()) << c.message;
+    EXPECT_TRUE(error.starts_with(c.message)) << error;
+  }
+}
+
+// Each board in the contract of its system's main line, or the next system's where that passes
+// out, with the heaviest stored lead; boards every system passes out are left out.
+TEST(BenchDeals, StoredAuctionDealsFollowTheMainLines) {
+  const FolderResources resources(std::filesystem::path(KARVANE_FIXTURES) / "table");
+  BoardDatabase database;
+  database.LoadBoardDatabase(resources, [](const std::string&) {});
+  // Only the Danish file is in the fixture; every system reads it in its place.
+  const auto deals = StoredAuctionDeals(database, resources);
+  ASSERT_EQ(deals.size(), 2u);
+  EXPECT_EQ(deals[0].Label, "board 1.1");
+  EXPECT_EQ(bidding::AuctionToText(deals[0].Calls), "1H,P,1S,P,2S,P,4S,P,P,P");
+  EXPECT_EQ(ContractText(deals[0]).substr(0, 2), "4S");
+  EXPECT_EQ(deals[0].StoredLead, TextToCard("8D"));
+  EXPECT_EQ(deals[1].Label, "board 1.2");
+  EXPECT_EQ(bidding::AuctionToText(deals[1].Calls), "1H,P,1S,P,2S,P,4S,P,P,P");
+  EXPECT_EQ(deals[1].StoredLead, TextToCard("KC"));
+  for (const auto& deal : deals) {
+    EXPECT_TRUE(IsCompleteDeal(deal.Holdings)) << deal.Label;
+    EXPECT_EQ(bidding::FinalContract(deal.Calls, deal.Dealer).Declarer, deal.Declarer);
   }
 }
 
@@ -332,7 +389,7 @@ TEST_F(BenchPosition, DoubleDummyPositionHoldsTheTrickInProgress) {
 TEST(BenchQuality, CostOfADecision) {
   const CardWord a = MakeCard(14, Spades), b = MakeCard(2, Spades), c = MakeCard(5, Hearts);
   const struct {
-    std::vector<generate::CardTricks> solved;
+    std::vector<tournament::CardTricks> solved;
     CardWord chosen;
     bool listed;
     int lost;
@@ -425,7 +482,7 @@ TEST(BenchPlay, OneEngineForSeveralDealsPlaysAsFreshEngines) {
 // tricks at the start, less what declarer's side lost, plus what the defenders lost. A trick in
 // progress passed wrongly to the solver breaks this.
 TEST(BenchPlay, TricksLostAccountForTheResult) {
-  generate::InitDoubleDummy(1);
+  tournament::InitDoubleDummy(1);
   for (std::uint64_t i = 0; i < 3; ++i) {
     const BenchDeal deal = RandomBenchDeal(StandardSeed, i);
     Game game;
@@ -434,7 +491,7 @@ TEST(BenchPlay, TricksLostAccountForTheResult) {
     const DealResult result = PlayBenchDeal(game, engine, deal, 1, 4, true, log);
     ASSERT_EQ(result.Failure, "") << deal.Label;
     const int start =
-        generate::SolveDoubleDummyTable(deal.Holdings).Tricks[deal.Trump][deal.Declarer];
+        tournament::SolveDoubleDummyTable(deal.Holdings).Tricks[deal.Trump][deal.Declarer];
     EXPECT_EQ(result.DeclarerTricks, start - result.LostByDeclarer + result.LostByDefenders)
         << deal.Label;
     EXPECT_GT(result.Choices, 0);

@@ -7,7 +7,7 @@
 #include "bidding/engine/bidding_engine.h"
 #include "bidding/engine/hand_facts.h"
 #include "generate/bidding_report.h"
-#include "generate/deal_generator.h"
+#include "tournament/deal_generator.h"
 #include "simulation/portable_random.h"
 
 namespace karvane::generate {

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "simulation/expert_player.h"
 #include "table/table_test_support.h"
 
 namespace karvane {
@@ -147,6 +148,40 @@ TEST_F(TableTest, HintsMakeTheStoredCallsAndPlayTheBoard) {
     table.ButPlayHintClick();
   }
   EXPECT_EQ(G().GamePhase, PhaseScored);
+  EXPECT_EQ(view_.WarningBeeps, 0);
+  EXPECT_EQ(view_.InfoBeeps, 0);
+}
+
+// With expert play chosen, the computer's cards and the hints come from the expert: a hint tells
+// its mean tricks over the layouts against the next best card, and the board is played through.
+// The opening lead stays the stored one.
+TEST_F(TableTest, ExpertPlayHintsSayWhyAndPlayTheBoard) {
+  CardTable& table = Open();
+  table.SettingsFile().SetComputerPlayMode(ComputerPlay::Expert);
+  table.NewHandClick();
+  while (G().GamePhase == PhaseAuction) table.ButMakeBidClick();
+  table.EOBStartClick();
+  int hints = 0, reasoned = 0;
+  while (G().GamePhase == PhasePlay) {
+    if (G().TrickComplete) {
+      table.TableClick();
+      continue;
+    }
+    table.ButHintClick();
+    ++hints;
+    if (const auto& hint = Screen().Hint) {
+      ++reasoned;
+      EXPECT_EQ(hint->Card, G().SelectedCard);
+      EXPECT_GT(hint->Layouts, 0);
+      EXPECT_GE(hint->Tricks + ExpertOptions{}.ContractWeight + 1e-9, hint->NextTricks);
+      EXPECT_LE(hint->Tricks, 13.0);
+    }
+    table.ButPlayHintClick();
+    EXPECT_FALSE(Screen().Hint.has_value()) << "a played hint keeps no reason";
+  }
+  EXPECT_EQ(G().GamePhase, PhaseScored);
+  EXPECT_GT(reasoned, 0);
+  EXPECT_LE(reasoned, hints);
   EXPECT_EQ(view_.WarningBeeps, 0);
   EXPECT_EQ(view_.InfoBeeps, 0);
 }

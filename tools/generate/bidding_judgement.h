@@ -13,9 +13,12 @@
 
 #include "bidding/engine/bid_system.h"
 #include "core/hands.h"
-#include "generate/double_dummy.h"
+#include "tournament/double_dummy.h"
 
 namespace karvane::generate {
+
+// The generator's reports work on what the tournament library makes.
+using namespace karvane::tournament;
 
 enum class Fault : int {
   UnsoundGameDouble,        // a penalty double of a game on 7 or less, or with 2 trumps or less

@@ -9,10 +9,10 @@
 #include "bidding/engine/auction_rules.h"
 #include "bidding/engine/bidding_engine.h"
 #include "bidding/engine/hand_facts.h"
-#include "generate/deal_generator.h"
-#include "generate/double_dummy.h"
-#include "simulation/portable_random.h"
 #include "scoring/contract_score.h"
+#include "simulation/portable_random.h"
+#include "tournament/deal_generator.h"
+#include "tournament/double_dummy.h"
 
 namespace karvane::generate {
 

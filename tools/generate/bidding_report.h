@@ -9,9 +9,12 @@
 #include "bidding/engine/bid_system.h"
 #include "core/hands.h"
 #include "generate/bidding_judgement.h"
-#include "generate/double_dummy.h"
+#include "tournament/double_dummy.h"
 
 namespace karvane::generate {
+
+// The generator's reports work on what the tournament library makes.
+using namespace karvane::tournament;
 
 // The North-South par score with the dealer's side bidding first.
 int ParScore(const DoubleDummyTable& table, TSeat dealer, TVulnerability vulnerability);

@@ -14,10 +14,10 @@
 #include "core/text_forms.h"
 #include "generate/bidding_judgement.h"
 #include "generate/bidding_report.h"
-#include "generate/data_check.h"
-#include "generate/double_dummy.h"
-#include "simulation/lead_blend.h"
 #include "scoring/contract_score.h"
+#include "simulation/lead_blend.h"
+#include "tournament/data_check.h"
+#include "tournament/double_dummy.h"
 
 namespace karvane::generate {
 

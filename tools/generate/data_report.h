@@ -5,7 +5,12 @@
 
 #include <string>
 
+#include "tournament/tournament.h"
+
 namespace karvane::generate {
+
+// The generator's reports work on what the tournament library makes.
+using namespace karvane::tournament;
 
 // folder holds KarvaneINI.txt and the six auction databases. Returns the report as text.
 std::string TournamentReport(const std::string& folder);

@@ -1,8 +1,9 @@
 // karvane-generate: writes the tournament (the board database and the six auction databases)
 // from a seed, checks a folder of such files, or reports on the bidding engine.
 //
-//   karvane-generate [--seed N] [--threads N] [--out DIR]   write the files into DIR
-//     (--lead-seed N draws the deals behind the stored leads from another stream, to see how
+//   karvane-generate --out DIR [--seed N] [--threads N] [--boards N]   write the files into DIR
+//     (--boards N makes one session of N boards instead of the built-in tournament's twelve;
+//     --lead-seed N draws the deals behind the stored leads from another stream, to see how
 //     stable the leads are)
 //   karvane-generate --check DIR                            check the files in DIR
 //   karvane-generate --bidding-report [--deals N] [--seed S]
@@ -19,15 +20,17 @@
 
 #include "bidding/engine/bid_system.h"
 #include "generate/bidding_report.h"
-#include "generate/data_check.h"
 #include "generate/data_report.h"
-#include "generate/double_dummy.h"
-#include "generate/tournament.h"
+#include "tournament/data_check.h"
+#include "tournament/double_dummy.h"
+#include "tournament/tournament.h"
+#include "tournament/tournament_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace karvane::generate;
+using namespace karvane::tournament;
 using namespace karvane::bidding;
 
 // The seed of the shipped tournament.
@@ -42,13 +45,9 @@ bool ReadFile(const fs::path& file, std::string& bytes) {
   return true;
 }
 
-bool WriteFile(const fs::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  return static_cast<bool>(out.flush());
-}
-
 int Check(const fs::path& folder) {
+  // Any tournament's sessions and field sizes pass; the shipped tournament's own shape is held
+  // by its tests.
   std::string bytes;
   if (!ReadFile(folder / "KarvaneINI.txt", bytes)) {
     std::fprintf(stderr, "cannot read %s\n", (folder / "KarvaneINI.txt").c_str());
@@ -122,7 +121,7 @@ class ProgressLine {
 
 int Usage() {
   std::fputs(
-      "usage: karvane-generate [--seed N] [--threads N] [--lead-seed N] [--out DIR]\n"
+      "usage: karvane-generate --out DIR [--seed N] [--threads N] [--lead-seed N] [--boards N]\n"
       "       karvane-generate --check DIR\n"
       "       karvane-generate --bidding-report [--deals N] [--seed S]\n"
       "       karvane-generate --report DIR\n",
@@ -133,9 +132,10 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  std::uint64_t seed = ShippedSeed, threads = 2, deals = 500, leadSeed = 0;
+  std::uint64_t seed = ShippedSeed, threads = 2, deals = 500, leadSeed = 0, boards = 0;
   bool seedGiven = false, report = false, leadSeedGiven = false;
-  fs::path out = "resources";
+  // No default: the shipped resources are written only when asked for by name.
+  fs::path out;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -156,6 +156,9 @@ int main(int argc, char* argv[]) {
       ++i;
     } else if (arg == "--deals" && hasValue && Number(argv[i + 1], deals) && deals > 0) {
       ++i;
+    } else if (arg == "--boards" && hasValue && Number(argv[i + 1], boards) && boards >= 1 &&
+               boards <= 36) {
+      ++i;
     } else if (arg == "--out" && hasValue) {
       out = argv[++i];
     } else {
@@ -168,15 +171,18 @@ int main(int argc, char* argv[]) {
     std::fputs(FormatBiddingReport(result).c_str(), stdout);
     return 0;
   }
-  std::error_code ec;
-  fs::create_directories(out, ec);
+  if (out.empty()) {
+    std::fputs("karvane-generate: --out DIR is required\n", stderr);
+    return Usage();
+  }
+  const TournamentShape shape = boards > 0 ? OneSession(static_cast<int>(boards)) : BuiltInShape();
   TournamentFiles files;
   const auto started = std::chrono::steady_clock::now();
   ProgressLine line;
   try {
     LeadStudyOptions leadOptions;
     leadOptions.Seed = leadSeedGiven ? leadSeed : seed;
-    files = MakeTournament(seed, static_cast<int>(threads), std::ref(line), &leadOptions);
+    files = MakeTournament(seed, static_cast<int>(threads), std::ref(line), &leadOptions, shape);
   } catch (const std::exception& e) {
     line.Finish();
     std::fprintf(stderr, "karvane-generate: %s\n", e.what());
@@ -192,13 +198,8 @@ int main(int argc, char* argv[]) {
       files.WidenedProblems,
       Duration(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count())
           .c_str());
-  bool ok = WriteFile(out / "KarvaneINI.txt", files.BoardDatabase);
-  for (std::size_t s = 0; s < AllBidSystems.size(); ++s) {
-    const std::string name = std::string(SystemFor(AllBidSystems[s]).ResourceName) + ".txt";
-    ok &= WriteFile(out / name, files.SequenceFiles[s]);
-  }
-  if (!ok) {
-    std::fprintf(stderr, "karvane-generate: cannot write into %s\n", out.c_str());
+  if (const std::string error = WriteTournamentFolder(files, out); !error.empty()) {
+    std::fprintf(stderr, "karvane-generate: %s\n", error.c_str());
     return 1;
   }
   std::printf("wrote the tournament of seed %llu into %s\n", static_cast<unsigned long long>(seed),

@@ -80,7 +80,7 @@ TCallCode RandomLegalCall(const std::vector<std::string>& callsSoFar, std::mt199
   return legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(random)];
 }
 
-SystemFigures PlaySystem(int system, int maxBoards, int skill, bool freeBidding,
+SystemFigures PlaySystem(int system, int maxBoards, int skill, bool freeBidding, bool expert,
                          const std::filesystem::path& folder, const ResourceSource& resources) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
@@ -99,6 +99,7 @@ SystemFigures PlaySystem(int system, int maxBoards, int skill, bool freeBidding,
   CardTable table(setup, options, view);
   if (freeBidding) table.SettingsFile().SetBidding(BiddingMode::Free);
   std::mt19937 random(4242u + static_cast<std::uint32_t>(system));
+  if (expert) table.SettingsFile().SetComputerPlayMode(ComputerPlay::Expert);
   SystemFigures f;
   const auto start = std::chrono::steady_clock::now();
   table.FormShow(TableTexts{});
@@ -176,6 +177,7 @@ double Percent(const SystemFigures& f) {
 int main(int argc, char** argv) {
   int maxBoards = 351, skill = 4;
   bool freeBidding = false;
+  bool expert = false;
   std::vector<int> systems;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -185,16 +187,23 @@ int main(int argc, char** argv) {
       skill = std::atoi(argv[++i]);
     } else if (arg == "--free-bidding") {
       freeBidding = true;
+    } else if (arg == "--engine" && i + 1 < argc &&
+               (std::strcmp(argv[i + 1], "classic") == 0 ||
+                std::strcmp(argv[i + 1], "expert") == 0)) {
+      expert = std::strcmp(argv[++i], "expert") == 0;
     } else if (arg == "--system" && i + 1 < argc) {
       systems.push_back(std::atoi(argv[++i]));
     } else {
       std::printf(
           "usage: karvane-soak [--boards N] [--skill K] [--system S]... [--free-bidding]\n"
+          "                    [--engine classic|expert]\n"
           "Plays the tournament through the table for each bidding system (S: 0 Danish Plus,\n"
           "2 Norwegian, 3 Std American, 4 Swedish MS, 5 Acol Plus, 6 Std English), taking every\n"
           "hint. --free-bidding: South makes a random legal call at about one turn in three\n"
-          "and the computer bids on off the stored auctions. Exit status 1 when any message,\n"
-          "refused call or card, illegal call or logic error occurred.\n");
+          "and the computer bids on off the stored auctions. --engine expert: the computer's\n"
+          "cards and the hints come from the expert player (the opening leads stay the stored\n"
+          "ones). Exit status 1 when any message, refused call or card, illegal call or logic\n"
+          "error occurred.\n");
       return 2;
     }
   }
@@ -208,7 +217,7 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("karvane-soak-" + std::to_string(::getpid()));
   SystemFigures all;
   for (int system : systems) {
-    SystemFigures f = PlaySystem(system, maxBoards, skill, freeBidding, folder, resources);
+    SystemFigures f = PlaySystem(system, maxBoards, skill, freeBidding, expert, folder, resources);
     std::printf(
         "%-18s %3d boards  %6.1f boards/s  %d logic errors  %d messages  %d refused  %5.1f%%\n",
         std::string(BiddingSystems[system].Caption).c_str(), f.Boards,

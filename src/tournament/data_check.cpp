@@ -1,6 +1,8 @@
-#include "generate/data_check.h"
+#include "tournament/data_check.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "bidding/engine/auction_rules.h"
 #include "bidding/sequence_file.h"
@@ -8,10 +10,10 @@
 #include "boards/ini_file.h"
 #include "core/hands.h"
 #include "core/text_forms.h"
-#include "generate/deal_generator.h"
 #include "scoring/contract_score.h"
+#include "tournament/deal_generator.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 using namespace karvane::bidding;
 
@@ -39,7 +41,7 @@ std::string CheckResultLine(const std::string& line, TVulnerability vulnerabilit
                             int& score) {
   const auto fields = Split(line, ',');
   if (fields.size() != 5) return "not five fields";
-  if (!ReadInt(fields[0], count) || count < 1 || count > 20) return "bad count";
+  if (!ReadInt(fields[0], count) || count < 1 || count > MaxFieldTables) return "bad count";
   if (!ReadInt(fields[4], score)) return "bad score";
   const std::string& declarer = fields[1];
   const std::string& contract = fields[2];
@@ -67,9 +69,29 @@ std::string CheckResultLine(const std::string& line, TVulnerability vulnerabilit
   return "";
 }
 
+// "[3.12]": session 3, board 12; zeros when the line is no such key.
+std::pair<int, int> SectionKeyOf(const std::string& line) {
+  const std::size_t dot = line.find('.');
+  if (line.size() < 5 || line.front() != '[' || line.back() != ']' || dot == std::string::npos)
+    return {0, 0};
+  int section = 0, board = 0;
+  if (!ReadInt(line.substr(1, dot - 1), section) ||
+      !ReadInt(line.substr(dot + 1, line.size() - dot - 2), board))
+    return {0, 0};
+  return {section, board};
+}
+
 }  // namespace
 
-std::vector<std::string> CheckBoardDatabase(const std::string& bytes) {
+BoardDatabaseRules BuiltInRules() {
+  BoardDatabaseRules rules;
+  rules.Sessions = SessionSizes;
+  rules.FieldTables = 20;
+  return rules;
+}
+
+std::vector<std::string> CheckBoardDatabase(const std::string& bytes,
+                                            const BoardDatabaseRules& rules) {
   std::vector<std::string> problems;
   const auto problem = [&problems](const std::string& where, const std::string& what) {
     problems.push_back(where + ": " + what);
@@ -90,12 +112,35 @@ std::vector<std::string> CheckBoardDatabase(const std::string& bytes) {
   ResourceLines read;
   read.Append(ResourceBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
   const std::vector<std::string> lines = read.Strings();
-  // Walk the sections in their expected order.
+  // Walk the sections in their order: the expected ones, or whatever sessions the text holds.
   std::size_t at = 0;
-  for (int section = 1; section <= 12; ++section) {
-    for (int board = 1; board <= SessionSizes[section - 1]; ++board) {
+  std::array<int, 12> found{};
+  for (int section = 1, board = 1; section <= 12;) {
+    if (rules.Sessions && board > (*rules.Sessions)[section - 1]) {
+      ++section;
+      board = 1;
+      continue;
+    }
+    const bool first = section == 1 && board == 1 && at == 0;
+    if (!rules.Sessions) {
+      // The next section may go on with this session or start a later one.
+      const std::size_t header = first ? at : at + 1;
+      if (header >= lines.size() || lines[header].size() < 5 || lines[header][0] != '[') break;
+      const auto [nextSection, nextBoard] = SectionKeyOf(lines[header]);
+      if (nextSection == section && nextBoard == board && board <= 36) {
+      } else if (nextSection > section && nextSection <= 12 && nextBoard == 1) {
+        section = nextSection;
+        board = 1;
+      } else {
+        problem(lines[header], "section out of order");
+        return problems;
+      }
+    }
+    {
       const std::string key = std::to_string(section) + "." + std::to_string(board);
-      if (section != 1 || board != 1) {
+      ++found[section - 1];
+      ++board;
+      if (!first) {
         if (at >= lines.size() || !lines[at].empty()) {
           problem(key, "missing the empty line before the section");
         } else {
@@ -140,9 +185,16 @@ std::vector<std::string> CheckBoardDatabase(const std::string& bytes) {
         previous = score;
         total += count;
       }
-      if (total != 20) problem(key, "counts add to " + std::to_string(total) + ", not 20");
+      if (rules.FieldTables > 0 && total != rules.FieldTables)
+        problem(key, "counts add to " + std::to_string(total) + ", not " +
+                         std::to_string(rules.FieldTables));
+      if (total < 1 || total > MaxFieldTables)
+        problem(key, "counts add to " + std::to_string(total) + ", not 1 to " +
+                         std::to_string(MaxFieldTables));
     }
   }
+  if (std::all_of(found.begin(), found.end(), [](int n) { return n == 0; }))
+    problem("start", "no boards");
   if (at + 2 != lines.size()) problem("end", "text after the last board");
   return problems;
 }
@@ -218,10 +270,14 @@ std::vector<std::string> CheckSequenceFile(const std::string& bytes,
   read.Append(ResourceBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
   const std::vector<std::string> lines = read.Strings();
   const TIniFile boardsIni(boardLines);
+  // The sections of the board database, in its order.
+  std::vector<std::string> keys;
+  for (const std::string& line : boardLines.Strings()) {
+    if (SectionKeyOf(line).first > 0) keys.push_back(line.substr(1, line.size() - 2));
+  }
   std::size_t at = 0;
-  for (int section = 1; section <= 12; ++section) {
-    for (int number = 1; number <= SessionSizes[section - 1]; ++number) {
-      const std::string key = std::to_string(section) + "." + std::to_string(number);
+  for (const std::string& key : keys) {
+    {
       while (at < lines.size() && lines[at].empty()) ++at;
       if (at >= lines.size() || lines[at] != "[" + key + "]") {
         problems.push_back(key + ": section missing or out of order");
@@ -262,4 +318,4 @@ std::vector<std::string> CheckSequenceFile(const std::string& bytes,
   return problems;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

@@ -1,15 +1,15 @@
-#include "generate/data_check.h"
+#include "tournament/data_check.h"
 
 #include <gtest/gtest.h>
 
 #include "core/hands.h"
 #include "core/text_forms.h"
-#include "generate/board_writer.h"
-#include "generate/deal_generator.h"
-#include "generate/tournament.h"
 #include "scoring/contract_score.h"
+#include "tournament/board_writer.h"
+#include "tournament/deal_generator.h"
+#include "tournament/tournament.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 namespace {
 
 // A valid tournament: every board 20 tables in 3NT by North with nine tricks.
@@ -60,13 +60,48 @@ TEST(CheckBoardDatabase, FindsEachKindOfFault) {
   for (const auto& fault : faults) {
     auto boards = ValidBoards();
     fault.spoil(boards);
-    EXPECT_TRUE(Mentions(CheckBoardDatabase(BoardDatabaseText(boards)), fault.expected))
+    EXPECT_TRUE(
+        Mentions(CheckBoardDatabase(BoardDatabaseText(boards), BuiltInRules()), fault.expected))
         << fault.name;
   }
   std::string text = BoardDatabaseText(ValidBoards());
   text.erase(text.find("\r\n"), 1);
   EXPECT_TRUE(Mentions(CheckBoardDatabase(text), "CR LF"));
   EXPECT_TRUE(Mentions(CheckBoardDatabase(BoardDatabaseText(ValidBoards()) + "\r\n"), "two empty"));
+}
+
+// A tournament of the user's own: any sessions of up to 36 boards, numbered without gaps, and a
+// field of any size on each board, unless the built-in tournament's rules are asked for.
+TEST(CheckBoardDatabase, OtherSessionsAndFieldSizes) {
+  auto boards = ValidBoards();
+  boards.resize(SessionSizes[0] + SessionSizes[1]);
+  // Session 2 becomes session 5; board 1.3 has a club's field of 13 tables, 1.4 of 31.
+  for (std::size_t i = SessionSizes[0]; i < boards.size(); ++i)
+    boards[i].Key = "5." + boards[i].Key.substr(2);
+  boards[2].ResultLines[0].replace(0, 2, "12");
+  boards[3].ResultLines[0].replace(0, 2, "30");
+  EXPECT_EQ(CheckBoardDatabase(BoardDatabaseText(boards)), std::vector<std::string>{});
+  EXPECT_TRUE(Mentions(CheckBoardDatabase(BoardDatabaseText(boards), BuiltInRules()), "not 20"));
+
+  struct Fault {
+    const char* name;
+    void (*spoil)(std::vector<BoardText>&);
+    const char* expected;
+  };
+  const Fault faults[] = {
+      {"gap", [](auto& b) { b.erase(b.begin() + 5); }, "out of order"},
+      {"session back", [](auto& b) { b.back().Key = "1.40"; }, "out of order"},
+      {"not from 1", [](auto& b) { b.erase(b.begin()); }, "out of order"},
+      {"too large a field", [](auto& b) { b[1].ResultLines[0].replace(0, 2, "99"); }, "1 to 99"},
+      {"no boards", [](auto& b) { b.clear(); }, ""},
+  };
+  for (const auto& fault : faults) {
+    auto spoilt = boards;
+    fault.spoil(spoilt);
+    const auto problems = CheckBoardDatabase(BoardDatabaseText(spoilt));
+    EXPECT_FALSE(problems.empty()) << fault.name;
+    EXPECT_TRUE(Mentions(problems, fault.expected)) << fault.name;
+  }
 }
 
 // The stored "1,E,Pass,0,0" form is accepted as a passed-out result.
@@ -216,4 +251,4 @@ TEST(CheckSequenceFile, FindsEachKindOfFault) {
 }
 
 }  // namespace
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

@@ -8,7 +8,7 @@
 #include "simulation/portable_random.h"
 #include "simulation/random_deal.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 // The 69-character deal text, clockwise from firstSeat: "N:AKQ.xx... ...".
 std::string DealToText(const DealArray& deal, TSeat firstSeat);
@@ -16,4 +16,4 @@ std::string DealToText(const DealArray& deal, TSeat firstSeat);
 // A style drawn evenly from the 27 combinations; the caller owns the seed.
 bidding::BiddingStyle DrawBiddingStyle(PortableRandom& random);
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

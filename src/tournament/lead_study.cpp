@@ -1,4 +1,4 @@
-#include "generate/lead_study.h"
+#include "tournament/lead_study.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <mutex>
 #include <thread>
 
-#include "generate/double_dummy.h"
+#include "tournament/double_dummy.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 namespace {
 
@@ -95,6 +95,7 @@ std::vector<LeadStudy> StudyLeads(const std::vector<LeadProblem>& problems,
     ForEach(
         static_cast<int>(open.size()), options.Threads,
         [&](int k) {
+          if (options.Stop.stop_requested()) throw SolveCancelled();
           const int p = open[static_cast<std::size_t>(k)];
           auto& dealer = dealers[static_cast<std::size_t>(p)];
           const LeadProblem& problem = problems[static_cast<std::size_t>(p)];
@@ -119,11 +120,14 @@ std::vector<LeadStudy> StudyLeads(const std::vector<LeadProblem>& problems,
       for (const auto& deal : drawn[k])
         batch.push_back({deal, problem.Context.Strain, problem.Context.Leader});
     }
-    const auto solved = SolveOpeningLeadsBatch(batch, [&](std::size_t done) {
-      if (progress)
-        progress({"double dummy" + suffix, "deals", static_cast<long long>(done),
-                  static_cast<long long>(batch.size())});
-    });
+    const auto solved = SolveOpeningLeadsBatch(
+        batch,
+        [&](std::size_t done) {
+          if (progress)
+            progress({"double dummy" + suffix, "deals", static_cast<long long>(done),
+                      static_cast<long long>(batch.size())});
+        },
+        options.Stop);
 
     std::vector<int> stillOpen;
     std::size_t at = 0;
@@ -153,4 +157,4 @@ std::vector<LeadStudy> StudyLeads(const std::vector<LeadProblem>& problems,
   return studies;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

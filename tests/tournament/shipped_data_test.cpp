@@ -9,10 +9,10 @@
 #include "boards/board_database.h"
 #include "core/hands.h"
 #include "core/text_forms.h"
-#include "generate/data_check.h"
-#include "generate/tournament.h"
+#include "tournament/data_check.h"
+#include "tournament/tournament.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 namespace {
 
 using namespace karvane::bidding;
@@ -27,7 +27,7 @@ std::string Read(const std::string& name) {
 TEST(ShippedData, PassesEveryCheck) {
   const std::string boards = Read("KarvaneINI.txt");
   ASSERT_FALSE(boards.empty());
-  EXPECT_EQ(CheckBoardDatabase(boards), std::vector<std::string>{});
+  EXPECT_EQ(CheckBoardDatabase(boards, BuiltInRules()), std::vector<std::string>{});
   for (BidSystem system : AllBidSystems) {
     const std::string name = std::string(SystemFor(system).ResourceName) + ".txt";
     const std::string sequences = Read(name);
@@ -144,4 +144,4 @@ TEST(Tournament, BoardsAreDrawnFromTheirOwnStreams) {
 }
 
 }  // namespace
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

@@ -1,8 +1,8 @@
-#include "generate/deal_generator.h"
+#include "tournament/deal_generator.h"
 
 #include <array>
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 std::string DealToText(const DealArray& deal, TSeat firstSeat) {
   std::string text(SeatLetters[firstSeat]);
@@ -29,4 +29,4 @@ bidding::BiddingStyle DrawBiddingStyle(PortableRandom& random) {
   return style;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

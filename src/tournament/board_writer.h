@@ -7,7 +7,7 @@
 
 #include "core/types.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 struct BoardText {
   std::string Key;  // "1.1"
@@ -20,4 +20,4 @@ struct BoardText {
 std::string VulnerabilityText(TVulnerability vulnerability);  // "NONE", "NS", "EW", "BOTH"
 std::string BoardDatabaseText(const std::vector<BoardText>& boards);
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

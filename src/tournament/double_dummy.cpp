@@ -1,6 +1,6 @@
-#include "generate/double_dummy.h"
+#include "tournament/double_dummy.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 void InitDoubleDummy(int threads) { SetSolverThreads(threads); }
 
@@ -16,12 +16,14 @@ std::vector<CardTricks> SolveOpeningLeads(const DealArray& deal, TStrain strain,
 }
 
 std::vector<std::vector<CardTricks>> SolveOpeningLeadsBatch(
-    const std::vector<LeadDeal>& deals, const std::function<void(std::size_t)>& progress) {
+    const std::vector<LeadDeal>& deals, const std::function<void(std::size_t)>& progress,
+    std::stop_token stop) {
   std::vector<SolvePositionRequest> positions;
   positions.reserve(deals.size());
   for (const LeadDeal& d : deals) positions.push_back({d.Deal, d.Strain, d.Leader, {}});
   SolveBatchOptions options;
   options.Progress = progress;
+  options.Stop = std::move(stop);
   auto solved = SolvePositions(positions, SolvePriority::Background, options);
   std::vector<std::vector<CardTricks>> out;
   out.reserve(solved.size());
@@ -32,4 +34,4 @@ std::vector<std::vector<CardTricks>> SolveOpeningLeadsBatch(
   return out;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

@@ -1,9 +1,9 @@
-#include "generate/field_results.h"
+#include "tournament/field_results.h"
 
 #include <algorithm>
 #include <map>
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 double MeanTrickGain(int level) {
   switch (level) {
@@ -82,4 +82,4 @@ std::vector<std::string> FieldResultLines(const std::vector<TableResult>& tables
   return lines;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

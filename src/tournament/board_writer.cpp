@@ -1,6 +1,6 @@
-#include "generate/board_writer.h"
+#include "tournament/board_writer.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 std::string VulnerabilityText(TVulnerability vulnerability) {
   switch (vulnerability) {
@@ -35,4 +35,4 @@ std::string BoardDatabaseText(const std::vector<BoardText>& boards) {
   return text;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

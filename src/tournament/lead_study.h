@@ -5,13 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
-#include "simulation/lead_dealer.h"
 #include "simulation/lead_blend.h"
+#include "simulation/lead_dealer.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 // Progress of a phase of the generator: Done of Total units (boards, problems, deals).
 struct PhaseProgress {
@@ -34,6 +35,7 @@ struct LeadStudyOptions {
   int SettledOverlap = 75;  // percent of the weight
   int Threads = 2;
   LeadBlend Blend;
+  std::stop_token Stop;  // a stop request ends the study with SolveCancelled
 };
 
 struct LeadStudy {
@@ -50,4 +52,4 @@ std::vector<LeadStudy> StudyLeads(const std::vector<LeadProblem>& problems,
 // The weight two sets of stored leads have in common, card by card (0..100).
 int LeadOverlap(const std::vector<WeightedLead>& a, const std::vector<WeightedLead>& b);
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

@@ -1,4 +1,4 @@
-#include "generate/tournament.h"
+#include "tournament/tournament.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,13 +10,13 @@
 #include "bidding/engine/auction_rules.h"
 #include "bidding/engine/bidding_engine.h"
 #include "core/text_forms.h"
-#include "generate/data_check.h"
-#include "generate/deal_generator.h"
-#include "simulation/lead_dealer.h"
-#include "simulation/lead_blend.h"
 #include "scoring/contract_score.h"
+#include "simulation/lead_blend.h"
+#include "simulation/lead_dealer.h"
+#include "tournament/data_check.h"
+#include "tournament/deal_generator.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 using namespace karvane::bidding;
 
@@ -30,15 +30,10 @@ constexpr int FieldTables = 20;
 constexpr std::size_t MaxSequenceLines = 10;
 constexpr std::size_t MaxLineLength = 80;
 
-int TotalBoards() {
-  int total = 0;
-  for (int n : SessionSizes) total += n;
-  return total;
-}
-
-void SectionAndNumber(int index, int& section, int& number) {
+void SectionAndNumber(const TournamentShape& shape, int index, int& section, int& number) {
   section = 1;
-  while (index >= SessionSizes[section - 1]) index -= SessionSizes[section++ - 1];
+  while (section < 12 && index >= shape.Sessions[section - 1])
+    index -= shape.Sessions[section++ - 1];
   number = index + 1;
 }
 
@@ -121,17 +116,38 @@ PinnedFacts PinnedFactsOf(int section, int number) {
   return facts;
 }
 
-BoardPlan PlanBoard(std::uint64_t seed, int index, int attempt) {
+int TournamentShape::Boards() const {
+  int total = 0;
+  for (int n : Sessions) total += n;
+  return total;
+}
+
+TournamentShape BuiltInShape() {
+  TournamentShape shape;
+  shape.Sessions = SessionSizes;
+  shape.BuiltIn = true;
+  return shape;
+}
+
+TournamentShape OneSession(int boards) {
+  if (boards < 1 || boards > 36) throw std::invalid_argument("a session holds 1 to 36 boards");
+  TournamentShape shape;
+  shape.Sessions[0] = boards;
+  return shape;
+}
+
+BoardPlan PlanBoard(std::uint64_t seed, int index, int attempt, const TournamentShape& shape) {
   BoardPlan plan;
   plan.Index = index;
-  SectionAndNumber(index, plan.Section, plan.Number);
+  SectionAndNumber(shape, index, plan.Section, plan.Number);
   PortableRandom random =
       PortableRandom::ForItem(seed, DealStream + static_cast<std::uint64_t>(attempt), index);
   plan.Dealer = static_cast<TSeat>(random.Below(4));
   plan.Vulnerability = static_cast<TVulnerability>(random.Below(4));
   plan.FirstSeat = static_cast<TSeat>(random.Below(4));
   plan.Deal = RandomDeal(random);
-  const PinnedFacts facts = PinnedFactsOf(plan.Section, plan.Number);
+  const PinnedFacts facts =
+      shape.BuiltIn ? PinnedFactsOf(plan.Section, plan.Number) : PinnedFacts{};
   if (facts.SevenLines) {
     plan.Dealer = South;
     plan.Vulnerability = 2;
@@ -226,8 +242,10 @@ std::string SequenceFileText(const std::vector<std::string>& keys,
 }
 
 TournamentFiles MakeTournament(std::uint64_t seed, int threads, const ProgressReport& progress,
-                               const LeadStudyOptions* leadOptions) {
-  const int total = TotalBoards();
+                               const LeadStudyOptions* leadOptions, const TournamentShape& shape,
+                               std::stop_token stop) {
+  const int total = shape.Boards();
+  if (total < 1) throw std::invalid_argument("a tournament without boards");
   threads = std::max(1, threads);
   InitDoubleDummy(threads);
   std::vector<BoardText> boards(total);
@@ -240,13 +258,15 @@ TournamentFiles MakeTournament(std::uint64_t seed, int threads, const ProgressRe
   const auto work = [&] {
     for (int index = next++; index < total; index = next++) {
       try {
+        if (stop.stop_requested()) throw SolveCancelled();
         BoardPlan plan;
         DoubleDummyTable table;
         std::vector<TableResult> field;
         for (int attempt = 0;; ++attempt) {
           if (attempt == MaxAttempts) throw std::runtime_error("no deal fits a pinned board");
-          plan = PlanBoard(seed, index, attempt);
-          const PinnedFacts facts = PinnedFactsOf(plan.Section, plan.Number);
+          plan = PlanBoard(seed, index, attempt, shape);
+          const PinnedFacts facts =
+              shape.BuiltIn ? PinnedFactsOf(plan.Section, plan.Number) : PinnedFacts{};
           if (facts.EastThreeDiamondsDoubled &&
               (CountCards(plan.Deal[East][Diamonds]) < 5 ||
                CountCards(plan.Deal[East][Diamonds]) + CountCards(plan.Deal[West][Diamonds]) < 9))
@@ -323,6 +343,7 @@ TournamentFiles MakeTournament(std::uint64_t seed, int threads, const ProgressRe
   LeadStudyOptions options = leadOptions ? *leadOptions : LeadStudyOptions{};
   if (!leadOptions) options.Seed = seed;
   options.Threads = threads;
+  options.Stop = stop;
   const std::vector<LeadStudy> studies = StudyLeads(problems, options, progress);
 
   TournamentFiles files;
@@ -348,4 +369,4 @@ TournamentFiles MakeTournament(std::uint64_t seed, int threads, const ProgressRe
   return files;
 }
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

@@ -3,11 +3,11 @@
 #include <set>
 
 #include "core/hands.h"
-#include "generate/deal_generator.h"
-#include "generate/double_dummy.h"
 #include "simulation/portable_random.h"
+#include "tournament/deal_generator.h"
+#include "tournament/double_dummy.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 namespace {
 
 // Pinned so that a tournament made from a seed never changes under another compiler or library.
@@ -77,4 +77,4 @@ TEST(DoubleDummy, SolvesAKnownDeal) {
 }
 
 }  // namespace
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

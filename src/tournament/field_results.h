@@ -8,7 +8,7 @@
 #include "core/types.h"
 #include "simulation/portable_random.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 // Tricks a field declarer takes in a contract of this level whose double-dummy result is
 // ddTricks. The mean gain over double dummy follows published field figures: about +0.37 tricks
@@ -36,4 +36,4 @@ std::string ResultLine(int count, const TableResult& result);
 // the order of their text, so the output never depends on the order of the tables).
 std::vector<std::string> FieldResultLines(const std::vector<TableResult>& tables);
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

@@ -5,18 +5,19 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "bidding/engine/bid_system.h"
 #include "core/hands.h"
-#include "generate/board_writer.h"
-#include "generate/double_dummy.h"
-#include "generate/field_results.h"
 #include "simulation/lead_dealer.h"
-#include "generate/lead_study.h"
+#include "tournament/board_writer.h"
+#include "tournament/double_dummy.h"
+#include "tournament/field_results.h"
+#include "tournament/lead_study.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 struct BoardPlan {
   int Section = 1;  // 1..12
@@ -37,9 +38,23 @@ struct PinnedFacts {
 };
 PinnedFacts PinnedFactsOf(int section, int number);
 
+// Which boards a tournament holds: the boards of each of the twelve sessions (0: none), and
+// whether it is the built-in tournament, whose published boards are pinned.
+struct TournamentShape {
+  std::array<int, 12> Sessions{};
+  bool BuiltIn = false;
+  int Boards() const;
+  bool operator==(const TournamentShape&) const = default;
+};
+TournamentShape BuiltInShape();
+// One session of the given number of boards (1..36).
+TournamentShape OneSession(int boards);
+
 // The deal, dealer, vulnerability and first seat of a board, drawn from its own stream; attempt
-// moves to another stream when a pinned fact needs another deal.
-BoardPlan PlanBoard(std::uint64_t seed, int index, int attempt);
+// moves to another stream when a pinned fact needs another deal. Board index of the tournament's
+// shape; a board's draw depends on its index alone, so the first boards of any shape are alike.
+BoardPlan PlanBoard(std::uint64_t seed, int index, int attempt,
+                    const TournamentShape& shape = BuiltInShape());
 
 // The 20 tables of the field: each bids the deal (a system drawn per pair, a style per seat) and
 // takes the double-dummy tricks of its contract plus the field's error.
@@ -80,11 +95,14 @@ struct TournamentFiles {
 
 // Makes everything, reporting the progress of each phase. leadOptions, when given, replaces the
 // lead study's defaults (its Seed included, so the leads can be drawn again from other deals).
+// shape says which boards to make; a stop request ends the work with SolveCancelled.
 TournamentFiles MakeTournament(std::uint64_t seed, int threads, const ProgressReport& progress,
-                               const LeadStudyOptions* leadOptions = nullptr);
+                               const LeadStudyOptions* leadOptions = nullptr,
+                               const TournamentShape& shape = BuiltInShape(),
+                               std::stop_token stop = {});
 
 // "[1.1]" sections of stored auctions, CR LF, an empty line between sections and at the end.
 std::string SequenceFileText(const std::vector<std::string>& keys,
                              const std::vector<std::vector<std::string>>& sections);
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

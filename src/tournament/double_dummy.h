@@ -4,12 +4,13 @@
 #pragma once
 
 #include <functional>
+#include <stop_token>
 #include <vector>
 
 #include "analysis/solver.h"
 #include "core/hands.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 
 using DoubleDummyTable = TrickTable;
 using CardTricks = CardValue;
@@ -32,7 +33,8 @@ struct LeadDeal {
 // Every opening lead on each deal, as SolveOpeningLeads, in one batch on libdds's threads;
 // progress(done) is called as the deals are solved.
 std::vector<std::vector<CardTricks>> SolveOpeningLeadsBatch(
-    const std::vector<LeadDeal>& deals, const std::function<void(std::size_t)>& progress = {});
+    const std::vector<LeadDeal>& deals, const std::function<void(std::size_t)>& progress = {},
+    std::stop_token stop = {});
 
 // Tricks for the side to play in a position part-way through a trick: trickCards are the cards
 // already played to the current trick (0..3), led by leader; remaining is what each seat holds.
@@ -40,4 +42,4 @@ std::vector<std::vector<CardTricks>> SolveOpeningLeadsBatch(
 std::vector<CardTricks> SolvePosition(const DealArray& remaining, TStrain strain, TSeat leader,
                                       const std::vector<CardWord>& trickCards);
 
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

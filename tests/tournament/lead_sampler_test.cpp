@@ -8,11 +8,11 @@
 #include "bidding/engine/bidding_engine.h"
 #include "bidding/engine/hand_facts.h"
 #include "core/text_forms.h"
-#include "generate/deal_generator.h"
-#include "generate/double_dummy.h"
-#include "generate/lead_study.h"
+#include "tournament/deal_generator.h"
+#include "tournament/double_dummy.h"
+#include "tournament/lead_study.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 namespace {
 
 using bidding::BidSystem;
@@ -262,4 +262,4 @@ TEST(DoubleDummy, BatchAgreesWithSingleSolves) {
 }
 
 }  // namespace
-}  // namespace karvane::generate
+}  // namespace karvane::tournament

@@ -1,10 +1,10 @@
-#include "generate/field_results.h"
+#include "tournament/field_results.h"
 
 #include <gtest/gtest.h>
 
-#include "generate/board_writer.h"
+#include "tournament/board_writer.h"
 
-namespace karvane::generate {
+namespace karvane::tournament {
 namespace {
 
 TableResult Played(TSeat declarer, int level, int strain, int doubled, int tricks, int score) {
@@ -69,4 +69,4 @@ TEST(BoardDatabaseText, ExactLayout) {
 }
 
 }  // namespace
-}  // namespace karvane::generate
+}  // namespace karvane::tournament
