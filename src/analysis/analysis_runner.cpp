@@ -4,7 +4,11 @@
 
 namespace karvane {
 
-AnalysisRunner::AnalysisRunner() {
+AnalysisRunner::AnalysisRunner(AnalyseFunction analyse) : analyse_(std::move(analyse)) {
+  if (!analyse_) {
+    analyse_ = [](const FinishedBoard& board, const AnalysisOptions& options,
+                  std::stop_token stop) { return AnalyseBoard(board, options, stop); };
+  }
   worker_ = std::jthread([this](std::stop_token shutdown) { Work(shutdown); });
 }
 
@@ -74,7 +78,7 @@ void AnalysisRunner::Work(std::stop_token shutdown) {
     outcome.Job = job.Number;
     outcome.BoardKey = job.Board.BoardKey;
     try {
-      outcome.Analysis = AnalyseBoard(job.Board, job.Options, stop);
+      outcome.Analysis = analyse_(job.Board, job.Options, stop);
     } catch (const std::exception& error) {
       outcome.Error = error.what();
     }

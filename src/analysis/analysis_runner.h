@@ -29,8 +29,11 @@ class AnalysisRunner {
   // Called on the worker thread when a job ends, unless it was cancelled. It may call Start and
   // Cancel; a window passes the outcome on to its own thread.
   using Callback = std::function<void(AnalysisOutcome)>;
+  // What a job runs: AnalyseBoard unless another is given (tests).
+  using AnalyseFunction = std::function<std::optional<BoardAnalysis>(
+      const FinishedBoard&, const AnalysisOptions&, std::stop_token)>;
 
-  AnalysisRunner();
+  explicit AnalysisRunner(AnalyseFunction analyse = {});
   // Cancels every job and waits for the worker (at most the end of one libdds call); no callback
   // runs after it. Not to be called from a callback.
   ~AnalysisRunner();
@@ -58,6 +61,7 @@ class AnalysisRunner {
   // Waits until no callback of a cancelled job is running.
   void WaitForDelivery();
 
+  AnalyseFunction analyse_;
   mutable std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<Job> queue_;

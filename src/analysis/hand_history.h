@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/problem.h"
 #include "analysis/pbn.h"
+#include "core/problem.h"
 
 namespace karvane {
 
@@ -21,18 +22,28 @@ std::filesystem::path HistoryPath(const std::filesystem::path& dataFolder,
                                   std::string_view playerName);
 
 // Appends the board as one game, creating the file with the PBN header when it does not exist.
-// Returns "" on success, else a message naming the file and the reason.
+// Returns no problem on success, else what failed and where; a failed append leaves
+// the file as it was (a game cut short by a crash before it removed).
 Problem AppendGame(const std::filesystem::path& file, const FinishedBoard& board);
 
+// Replaces the last game of the file written as `written` by `completed` (the same board with its
+// par), the file replaced as one step: a crash or a full disk leaves the old game or the new one,
+// never neither. Returns no problem on success and when the game is not in the file.
+Problem CompleteGame(const std::filesystem::path& file, const FinishedBoard& written,
+                     const FinishedBoard& completed);
+
+// The games of the file that this program wrote without par (their analysis never came).
+std::vector<FinishedBoard> GamesWithoutPar(const std::filesystem::path& file);
+
 struct HistoryContents {
-  PbnContents Pbn;    // the complete games; IncompleteTail when a game was cut short
-  Problem Error;  // why the file could not be read; a missing file is no error
+  PbnContents Pbn;  // the complete games; IncompleteTail when a game was cut short
+  Problem Error;    // why the file could not be read; a missing file is no error
 };
 
 HistoryContents ReadHistory(const std::filesystem::path& file);
 
 // Writes the board as the only game of a file ("Save Hand as PBN"), replacing the file as one
-// step. Returns "" on success, else a message naming the file and the reason.
+// step. Returns no problem on success, else what failed and where.
 Problem SaveGame(const std::filesystem::path& file, const FinishedBoard& board);
 
 }  // namespace karvane

@@ -22,7 +22,7 @@ constexpr double Alike = 1e-9;
 RankMask Bit(CardWord card) { return static_cast<RankMask>(card & ~3u); }
 
 // The seat that wins a complete trick.
-TSeat TrickWinner(const PlayedCard* trick, TStrain trump) {
+TSeat TrickWinner(const SeenCard* trick, TStrain trump) {
   int best = 0;
   for (int i = 1; i < 4; ++i) {
     const TSuit s = CardSuit(trick[i].Card), b = CardSuit(trick[best].Card);
@@ -58,7 +58,7 @@ std::vector<CardWord> LegalCards(const PlayView& view) {
 bool AllEquivalent(const PlayView& view, const std::vector<CardWord>& cards) {
   const TSuit suit = CardSuit(cards.front());
   RankMask gone = view.HandToPlay()[suit];
-  for (const PlayedCard& p : view.Played)
+  for (const SeenCard& p : view.Played)
     if (CardSuit(p.Card) == suit) gone |= Bit(p.Card);
   for (CardWord c : cards)
     if (CardSuit(c) != suit) return false;
@@ -111,7 +111,7 @@ double ExpertPlayer::Replay(const PlayView& view, const DealArray& layout, bool 
   Game& g = *game_;
   PlayEngine& engine = *engine_;
   DealArray dealt = layout;
-  for (const PlayedCard& p : view.Played) dealt[p.Seat][CardSuit(p.Card)] |= Bit(p.Card);
+  for (const SeenCard& p : view.Played) dealt[p.Seat][CardSuit(p.Card)] |= Bit(p.Card);
   g.DealHoldings = dealt;
   g.Declarer = view.Declarer;
   g.Dummy = view.DummySeat();
@@ -136,7 +136,7 @@ double ExpertPlayer::Replay(const PlayView& view, const DealArray& layout, bool 
     engine.SetUpPlay(4);
     const TSeat partner = PartnerOf(view.Viewer);
     for (std::size_t i = 0; i < view.Played.size(); ++i) {
-      const PlayedCard& p = view.Played[i];
+      const SeenCard& p = view.Played[i];
       if (readSignals && p.Seat == partner && (i & 3) != 0 && CardRank(p.Card) <= 9 &&
           engine.ForcedCard() == 0) {
         engine.ChooseCard();
@@ -166,7 +166,7 @@ ExpertChoice ExpertPlayer::Choose(const PlayView& view) {
   SampleLimits limits;
   limits.Known[view.Viewer] = view.Own;
   if (view.DummyFaced) limits.Known[view.DummySeat()] = view.Dummy;
-  for (const PlayedCard& p : view.Played) {
+  for (const SeenCard& p : view.Played) {
     limits.Played[p.Seat][CardSuit(p.Card)] |= Bit(p.Card);
     --limits.Held[p.Seat];
   }

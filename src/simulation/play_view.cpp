@@ -35,8 +35,7 @@ PlayView MakePlayView(const Game& game, const AuctionRecord* auction) {
   view.DummyFaced = game.CardsPlayed > 0;
   if (view.DummyFaced) view.Dummy = HoldingOf(game, view.DummySeat());
   for (int i = 0; i < game.CardsPlayed && i < 52; ++i) {
-    const PlayedCard played{static_cast<TSeat>(game.PlayRecord[i].Seat & 3),
-                            game.PlayRecord[i].Card};
+    const SeenCard played{static_cast<TSeat>(game.PlayRecord[i].Seat & 3), game.PlayRecord[i].Card};
     const int lead = i - (i & 3);
     const TSuit led = CardSuit(game.PlayRecord[lead].Card);
     if ((i & 3) != 0 && CardSuit(played.Card) != led) view.ShownOut[played.Seat] |= 1u << led;
@@ -66,7 +65,7 @@ std::uint64_t PlayViewDigest(const PlayView& v) {
   for (RankMask m : v.Own) Mix(h, m);
   for (RankMask m : v.Dummy) Mix(h, m);
   Mix(h, v.DummyFaced ? 1 : 0);
-  for (const PlayedCard& p : v.Played) Mix(h, static_cast<std::uint64_t>(p.Seat) << 16 | p.Card);
+  for (const SeenCard& p : v.Played) Mix(h, static_cast<std::uint64_t>(p.Seat) << 16 | p.Card);
   for (unsigned out : v.ShownOut) Mix(h, out);
   return h;
 }

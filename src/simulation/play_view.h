@@ -14,10 +14,10 @@
 
 namespace karvane {
 
-struct PlayedCard {
+struct SeenCard {
   TSeat Seat = North;
   CardWord Card = 0;
-  bool operator==(const PlayedCard&) const = default;
+  bool operator==(const SeenCard&) const = default;
 };
 
 struct PlayView {
@@ -34,7 +34,7 @@ struct PlayView {
   std::array<RankMask, 4> Own{};               // the viewer's cards now
   std::array<RankMask, 4> Dummy{};             // dummy's cards now, once faced
   bool DummyFaced = false;
-  std::vector<PlayedCard> Played;      // every card played, in order
+  std::vector<SeenCard> Played;        // every card played, in order
   std::array<unsigned, 4> ShownOut{};  // bit per suit a seat failed to follow
 
   bool operator==(const PlayView&) const = default;

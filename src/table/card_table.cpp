@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "analysis/hand_history.h"
 #include "core/text_forms.h"
 #include "scoring/matchpoints.h"
 #include "simulation/expert_player.h"
@@ -45,6 +46,7 @@ CardTable::CardTable(TableSetup setup, Options& options, TableView& view)
   };
   ApplyWorkingCopies(options_.Record, game_);
   game_.Language = static_cast<std::uint8_t>(std::min<int>(options_.Record.LanguageIndex, 7));
+  recorder_ = std::make_unique<BoardRecorder>(setup_.Analyse);
   // Read before the window is built, as the card look depends on it; the view cannot show a
   // message yet.
   settingsProblem_ = settings_.Load();
@@ -114,6 +116,8 @@ void CardTable::FormShow(const TableTexts& texts) {
   ApplyWorkingCopies(options_.Record, game_);
   if (const Problem problem = scores_.OpenScoreFile(options_.Record.PlayerName()); !problem.empty())
     Message(problem);
+  // Games whose analysis never came (the program was stopped first) get it now.
+  recorder_->CompleteHistory(HistoryPath(setup_.Env.DataFolder, options_.Record.PlayerName()));
   if (!settingsProblem_.empty()) Message(std::exchange(settingsProblem_, {}));
   CloseBidReviewClick();
   HideAllStepPanels();
@@ -263,6 +267,7 @@ void CardTable::SetupOptions1Click() {
     if (const Problem problem = scores_.OpenScoreFile(options_.Record.PlayerName());
         !problem.empty())
       Message(problem);
+    recorder_->CompleteHistory(HistoryPath(setup_.Env.DataFolder, options_.Record.PlayerName()));
     options_.Record.EventIndex = 0;
     options_.Record.SessionIndex = 0;
     game_.BoardNumber = 0;
@@ -283,6 +288,7 @@ void CardTable::FormDestroy() {
   }
   RemoveScratchFiles(setup_.Env.DataFolder);
   if (const Problem problem = scores_.CloseScoreFile()) Message(problem);
+  if (const Problem history = recorder_->Flush()) Message(history);
 }
 
 // ---- Hand cycle --------------------------------------------------------------------------------
@@ -373,6 +379,7 @@ void CardTable::StartNewHand() {
   if (game_.BoardNumber == 0 || game_.BoardSequences.empty()) return;
   HideAllStepPanels();
   screen_.ScorePadVisible = false;
+  screen_.PadAnalysis = {};
   screen_.PlayPanelVisible = false;
   screen_.Results.Visible = false;
   screen_.ReviewBiddingEnabled = false;
@@ -456,14 +463,24 @@ void CardTable::EndOfHand() {
 
   scored_ = ScoreBoard(game_, boardLines_, options_.Record.ScoringScale, '.', Sink());
   const int event = options_.Record.EventIndex, session = options_.Record.SessionIndex;
-  if (const Problem problem =
-          scores_.SaveScr(event, session, game_.BoardNumber, scored_.Result, scored_.Matchpoints,
-                          scored_.MatchpointsText, options_.Record.LastSavedBoard);
-      !problem.empty())
-    Message(problem);
+  // The score line stays in the list when the file cannot take it, and goes with the next write.
+  const Problem scoreProblem =
+      scores_.SaveScr(event, session, game_.BoardNumber, scored_.Result, scored_.Matchpoints,
+                      scored_.MatchpointsText, options_.Record.LastSavedBoard);
+  const Problem historyProblem = RecordBoard();
   // The place in the tournament is kept as soon as a board is scored.
-  if (options_.FileExists()) {
-    if (const Problem problem = options_.SaveOptions()) Message(problem);
+  Problem optionsProblem;
+  if (options_.FileExists()) optionsProblem = options_.SaveOptions();
+  // A full or read-only disk fails all three at once: one message says what it means.
+  if (scoreProblem || historyProblem) {
+    std::string details;
+    for (const Problem* problem :
+         std::array<const Problem*, 3>{&scoreProblem, &historyProblem, &optionsProblem}) {
+      if (*problem) details += "\n" + problem->English();
+    }
+    Message(texts_[TableText::ResultNotSaved] + "\n" + details);
+  } else if (optionsProblem) {
+    Message(optionsProblem);
   }
   HandActions(true);
   SetupGrids();
@@ -472,6 +489,46 @@ void CardTable::EndOfHand() {
   screen_.Focus = FocusTarget::EOSNewHand;
   ViewScope scope(*this);
   view_.BoardScored();
+}
+
+Problem CardTable::RecordBoard() {
+  FinishedBoard board = FinishedBoardOf(
+      game_, BoardKey(options_.Record.EventIndex, options_.Record.SessionIndex, game_.BoardNumber));
+  board.Event = SessionString();
+  board.Date = PbnDate(std::chrono::system_clock::now());
+  const std::string player = options_.Record.PlayerName();
+  board.Players = TablePlayers(player);
+  board.Score = scored_.Result.Score;
+  board.Matchpoints = scored_.Matchpoints;
+  board.MatchpointPercentage =
+      MatchpointPercentage(options_.Record.ScoringScale, 1, scored_.Matchpoints);
+  return recorder_->RecordBoard(std::move(board), HistoryPath(setup_.Env.DataFolder, player));
+}
+
+std::optional<BoardRecorder::Record> CardTable::ScoredRecord() const {
+  std::optional<BoardRecorder::Record> record = recorder_->Latest();
+  if (!record || game_.GamePhase != PhaseScored || record->Board.DealText != game_.DealText ||
+      record->Board.BoardKey !=
+          BoardKey(options_.Record.EventIndex, options_.Record.SessionIndex, game_.BoardNumber))
+    return std::nullopt;
+  return record;
+}
+
+void CardTable::AnalysisArrived() {
+  if (screen_.ScorePadVisible) ShowPadAnalysis();
+}
+
+void CardTable::ShowPadAnalysis() {
+  ScorePadAnalysis& shown = screen_.PadAnalysis;
+  shown = {};
+  const std::optional<BoardRecorder::Record> record = ScoredRecord();
+  if (!record) return;
+  if (record->Analysis) {
+    shown.Par = record->Analysis->Par;
+    shown.ContractTricks = record->Analysis->ContractTricks;
+  } else {
+    shown.Waiting = !record->Done;
+  }
 }
 
 // ---- Score pad and field results --------------------------------------------------------------
@@ -518,6 +575,7 @@ void CardTable::ShowTheScore() {
   if (percent.size() < 6) percent.insert(0, 6 - percent.size(), ' ');
   pad[6] = {indent + texts_[TableText::SessionPercent], percent};
   screen_.ScorePadVisible = true;
+  ShowPadAnalysis();
   screen_.Step = StepPanel::EndofScoring;
 }
 

@@ -28,6 +28,7 @@
 #include "play/play_engine.h"
 #include "scoring/board_scoring.h"
 #include "scoring/score_file.h"
+#include "table/board_recorder.h"
 #include "table/table_refusal.h"
 #include "table/table_text_ids.h"
 
@@ -75,6 +76,14 @@ struct BoardPanelModel {
   bool Played = false;  // the player's score list holds this board
   std::string BiddingSystem;
   std::string Session;  // "Qualification - A"
+};
+
+// The analysis of the scored board beside its result on the score pad.
+struct ScorePadAnalysis {
+  bool Waiting = false;  // asked for and not yet in
+  std::optional<ParResult> Par;
+  // The double-dummy tricks of the contract played; nothing for a passed-out board.
+  std::optional<int> ContractTricks;
 };
 
 struct ResultGridModel {
@@ -153,6 +162,7 @@ struct TableScreen {
 
   bool ScorePadVisible = false;
   std::array<std::array<std::string, 2>, 7> ScorePad;
+  ScorePadAnalysis PadAnalysis;
   ResultGridModel Results;
 
   // Why the last operation refused a call or card; None once an operation goes through.
@@ -214,6 +224,8 @@ struct TableSetup {
   Environment Env;
   const ResourceSource* Resources = nullptr;  // the embedded resources, or a fixture folder
   std::optional<std::uint32_t> Seed;          // the lead draw; from the clock when empty
+  // How a scored board is analysed; the double-dummy analysis when empty.
+  AnalysisRunner::AnalyseFunction Analyse;
 };
 
 struct KeyModifiers {
@@ -247,6 +259,13 @@ class CardTable {
   // The board section of the current board (field results, then Deal, Dealer, Vulnerable).
   const std::vector<std::string>& BoardLines() const { return boardLines_; }
   const ScoredBoard& ScoredResult() const { return scored_; }
+  // Keeps every scored board in the player's hand history and analyses it.
+  BoardRecorder& Recorder() { return *recorder_; }
+  // The record of the board shown scored; nothing while no board is shown scored.
+  std::optional<BoardRecorder::Record> ScoredRecord() const;
+  // An analysis has come in: the score pad shows it. Called on the table's thread (the recorder
+  // reports on its own).
+  void AnalysisArrived();
   const std::string& LeadText() const { return leadText_; }
   int EventIndex() const { return options_.Record.EventIndex; }
   int SessionIndex() const { return options_.Record.SessionIndex; }
@@ -413,6 +432,9 @@ class CardTable {
   void HideAllStepPanels();
   void SetupGrids();
   void ShowTheScore();
+  void ShowPadAnalysis();
+  // Writes the scored board to the hand history; "" or why it could not be.
+  Problem RecordBoard();
   void RedrawTexts();
   bool MayChooseCard() const;
   bool InPlay() const;
@@ -464,6 +486,9 @@ class CardTable {
   int viewDepth_ = 0;
   int operationDepth_ = 0;
   std::vector<std::function<void()>> pending_;
+
+  // Last: its analyses stop before the rest of the table goes.
+  std::unique_ptr<BoardRecorder> recorder_;
 };
 
 // The opening lead drawn from the stored entries ("QD:60") with r uniform on 0..98: the entry

@@ -574,6 +574,7 @@ void CardTable::EOSReplayClick() {
   }
   HideAllStepPanels();
   screen_.ScorePadVisible = false;
+  screen_.PadAnalysis = {};
   screen_.Results.Visible = false;
   SetHandRoles(game_);
   game_.RevealAllHands = false;

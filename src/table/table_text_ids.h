@@ -46,6 +46,7 @@ enum class TableText : std::uint8_t {
   DanishPlusBeingUsed,
   GuideMissing,
   DeclarerHeading,
+  ResultNotSaved,
   Count
 };
 
@@ -89,6 +90,8 @@ inline constexpr std::array<std::string_view, TableTextCount> EnglishTableTexts 
     "Danish Plus being used",
     "The Karvane .HLP system is not availalbe.",
     "By",
+    "This board's result is not saved yet. It is kept, and saved with the next board or when "
+    "Karvane closes.",
 };
 
 // UTF-8 texts by id; a new table holds the English ones.

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <vector>
 
 #include "analysis/analysis_runner.h"
@@ -120,16 +122,25 @@ TEST(AnalysisRunner, ACallbackMayStartTheNextJob) {
   EXPECT_EQ(second.get_future().get(), "2.2");
 }
 
+// Destroyed while the first job runs and four wait: the running one is stopped and the waiting
+// ones dropped, so no job reports, then or later (the worker is gone with the runner).
 TEST(AnalysisRunner, DestroyedWithJobsWaiting) {
   std::atomic<int> reports = 0;
+  std::promise<void> running;
   {
-    AnalysisRunner runner;
+    AnalysisRunner runner([&running](const FinishedBoard&, const AnalysisOptions&,
+                                     std::stop_token stop) -> std::optional<BoardAnalysis> {
+      running.set_value();
+      std::mutex mutex;
+      std::condition_variable_any never;
+      std::unique_lock lock(mutex);
+      never.wait(lock, stop, [] { return false; });
+      return std::nullopt;
+    });
     for (int i = 0; i < 5; ++i) runner.Start(PassedOut("3.1"), [&](AnalysisOutcome) { ++reports; });
+    running.get_future().wait();
   }
-  const int after = reports;
-  EXPECT_LE(after, 5);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(reports, after);
+  EXPECT_EQ(reports, 0);
 }
 
 }  // namespace

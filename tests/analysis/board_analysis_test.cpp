@@ -193,6 +193,24 @@ TEST(BoardAnalysis, SkippedPlayAndPassedOutGiveTableAndParOnly) {
   EXPECT_EQ(b->Par, SolvePar(b->Table, North, 0));
 }
 
+// The contract's double-dummy tricks are declarer's, not dummy's. East holds seven running
+// diamonds: in no trump from North he leads them and North-South keep the other six tricks; from
+// South, West (without a diamond) leads, and North's thirteen top cards take every trick.
+TEST(BoardAnalysis, TheContractsTricksAreDeclarersNotDummys) {
+  const std::string deal = "N:AKQJT.AKQJT..AKQ .32.AKQJT98.5432 98765..765432.76 432.987654..JT98";
+  const struct {
+    TSeat Declarer;
+    int Tricks;
+  } cases[] = {{North, 6}, {South, 13}};
+  for (const auto& c : cases) {
+    const FinishedBoard board = test::Board(deal, BidCode(3, NoTrump), c.Declarer);
+    const std::optional<BoardAnalysis> analysis = AnalyseBoard(board);
+    ASSERT_TRUE(analysis.has_value());
+    EXPECT_EQ(analysis->Table.Tricks[NoTrump][c.Declarer], c.Tricks);
+    EXPECT_EQ(analysis->ContractTricks, c.Tricks) << int(c.Declarer);
+  }
+}
+
 TEST(BoardAnalysis, StopsWhenAskedAndRefusesABadDeal) {
   std::stop_source stop;
   stop.request_stop();

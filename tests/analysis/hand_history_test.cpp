@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "analysis_test_support.h"
+#include "file_size_limit.h"
 
 namespace karvane {
 namespace {
@@ -143,6 +144,89 @@ TEST_F(HistoryFolder, ProblemsAreReportedNotThrown) {
   fs::create_directory(root_ / "folder.pbn");
   EXPECT_NE(AppendGame(root_ / "folder.pbn", Board(1)), "");
   EXPECT_NE(ReadHistory(root_ / "folder.pbn").Error, "");
+}
+
+// A disk that fills up in the middle of an append: the part of the game written goes again, so
+// the file is exactly as it was (cut back to its last whole game when a crash had left a game cut
+// short), and a later append on a disk with room adds the game after the whole ones.
+TEST_F(HistoryFolder, AFailedAppendLeavesTheFileAsItWas) {
+  ASSERT_EQ(AppendGame(file_, Board(1)), "");
+  ASSERT_EQ(AppendGame(file_, Board(2)), "");
+  const std::string whole = Read(file_);
+  const std::string third = PbnGameText(Board(3));
+  const struct {
+    const char* Name;
+    std::string Before;  // the file before the append; empty: no file
+    std::size_t Room;    // bytes the disk takes beyond what the file holds
+    std::string After;   // the file after the failed append; empty: no file
+  } cases[] = {
+      {"no room at all", whole, 0, whole},
+      {"room for part of the game", whole, third.size() / 2, whole},
+      {"room for all but the last byte", whole, third.size() - 1, whole},
+      {"a game cut short before", whole + third.substr(0, 40), 30, whole},
+      {"a new file", "", PbnFileHeader.size() + 20, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove(file_);
+    if (!c.Before.empty()) Write(file_, c.Before);
+    {
+      const test::FileSizeLimit full(c.Before.size() + c.Room);
+      ASSERT_TRUE(full.Active());
+      const std::string error = AppendGame(file_, Board(3)).English();
+      EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    }
+    if (c.After.empty()) {
+      EXPECT_FALSE(fs::exists(file_));
+    } else {
+      EXPECT_EQ(Read(file_), c.After);
+    }
+    ASSERT_EQ(AppendGame(file_, Board(3)), "");
+    EXPECT_EQ(Read(file_), (c.After.empty() ? std::string(PbnFileHeader) : c.After) + third);
+  }
+}
+
+// The par goes into the game written without it; the games around it keep every byte.
+TEST_F(HistoryFolder, CompletingAGameChangesOnlyThatGame) {
+  const FinishedBoard first = Board(1), second = Board(2), third = Board(3);
+  for (const auto& board : {first, second, third}) ASSERT_EQ(AppendGame(file_, board), "");
+  FinishedBoard withPar = second;
+  withPar.Par = ParResult{
+      -420, {{BidCode(4, Hearts), 0, static_cast<std::uint8_t>(1u << East | 1u << West), 0, 0}}};
+  EXPECT_EQ(GamesWithoutPar(file_), (std::vector<FinishedBoard>{first, second, third}));
+
+  // A disk without room for the new file: nothing changes.
+  const std::string before = Read(file_);
+  {
+    const test::FileSizeLimit full(before.size() / 2);
+    ASSERT_TRUE(full.Active());
+    EXPECT_NE(CompleteGame(file_, second, withPar), "");
+  }
+  EXPECT_EQ(Read(file_), before);
+
+  ASSERT_EQ(CompleteGame(file_, second, withPar), "");
+  EXPECT_EQ(Read(file_), std::string(PbnFileHeader) + PbnGameText(first) + PbnGameText(withPar) +
+                             PbnGameText(third));
+  EXPECT_EQ(Boards(ReadHistory(file_)), (std::vector<FinishedBoard>{first, withPar, third}));
+  EXPECT_EQ(GamesWithoutPar(file_), (std::vector<FinishedBoard>{first, third}));
+  // A game no longer there (completed already) is no problem and changes nothing.
+  const std::string completed = Read(file_);
+  EXPECT_EQ(CompleteGame(file_, second, withPar), "");
+  EXPECT_EQ(Read(file_), completed);
+  // An append after the file was replaced goes to the new file.
+  ASSERT_EQ(AppendGame(file_, Board(4)), "");
+  EXPECT_EQ(Read(file_), completed + PbnGameText(Board(4)));
+}
+
+// A board played twice is written twice; its par goes into the later copy, the one just played.
+TEST_F(HistoryFolder, AReplayedBoardIsCompletedInItsLastCopy) {
+  const FinishedBoard board = Board(1);
+  ASSERT_EQ(AppendGame(file_, board), "");
+  ASSERT_EQ(AppendGame(file_, board), "");
+  FinishedBoard withPar = board;
+  withPar.Par = ParResult{0, {}};
+  ASSERT_EQ(CompleteGame(file_, board, withPar), "");
+  EXPECT_EQ(Read(file_), std::string(PbnFileHeader) + PbnGameText(board) + PbnGameText(withPar));
 }
 
 TEST_F(HistoryFolder, SaveWritesOneGameOverAnyFile) {

@@ -229,6 +229,28 @@ TEST(PbnReader, ReadsOtherProgramsFiles) {
   EXPECT_FALSE(c.Board.Par.has_value());
 }
 
+// A score without "NS" or "EW" in front is the declaring side's; the board keeps North-South's.
+TEST(PbnReader, ABareScoreIsTheDeclaringSides) {
+  const struct {
+    const char* Declarer;
+    const char* Score;
+    std::int32_t NorthSouth;
+  } cases[] = {
+      {"N", "420", 420}, {"E", "420", -420}, {"S", "-50", -50}, {"W", "-50", 50}, {"E", "0", 0},
+  };
+  for (const auto& c : cases) {
+    const std::string text =
+        std::string(
+            "[Board \"1\"]\n[Dealer \"N\"]\n[Deal \"N:KT5.AJ8543.KJ.K5 "
+            "Q6432.T62.7.T973 AJ9.Q9.QT963.862 87.K7.A8542.AQJ4\"]\n[Declarer \"") +
+        c.Declarer + "\"]\n[Contract \"4S\"]\n[Result \"10\"]\n[Score \"" + c.Score + "\"]\n";
+    const PbnContents contents = ReadPbn(text);
+    ASSERT_EQ(contents.Games.size(), 1u) << c.Declarer;
+    EXPECT_EQ(contents.Games[0].Problems, std::vector<std::string>{}) << c.Declarer;
+    EXPECT_EQ(contents.Games[0].Board.Score, c.NorthSouth) << c.Declarer << " " << c.Score;
+  }
+}
+
 TEST(PbnReader, NamesWhatItCannotReadAndKeepsTheRest) {
   const struct {
     const char* tags;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -438,7 +439,12 @@ TEST(BenchPlay, PlaysDealsThroughTheSameWayTwice) {
     EXPECT_GT(records, 0) << "skill " << skill;
     EXPECT_EQ(first.GetCardMs.size(), 3u * 52u);
     EXPECT_EQ(first.PlayHash, second.PlayHash);
-    EXPECT_GE(first.Slowest.Ms, 0);
+    // The slowest decision is one of those logged, the longest, and names its card.
+    ASSERT_FALSE(first.GetCardMs.empty());
+    EXPECT_EQ(first.Slowest.Ms, *std::max_element(first.GetCardMs.begin(), first.GetCardMs.end()));
+    EXPECT_GE(first.Slowest.CardNumber, 1);
+    EXPECT_LE(first.Slowest.CardNumber, 52);
+    EXPECT_FALSE(first.Slowest.Deal.empty());
   }
 }
 

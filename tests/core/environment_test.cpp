@@ -60,11 +60,16 @@ TEST_F(TempFolder, DataFolderFallsBackWhenTheProgramFolderIsMissing) {
 
 TEST_F(TempFolder, DataFolderFallsBackWhenTheProgramFolderIsReadOnly) {
   // An installed program: its folder exists but cannot be written.
-  const fs::path program = root_ / "bin";
+  fs::path program = root_ / "bin";
   fs::create_directories(program);
   fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access(program.c_str(), W_OK) == 0)
-    GTEST_SKIP() << "this user may write to read-only folders (root)";
+  if (::access(program.c_str(), W_OK) == 0) {
+    // Root may write whatever the permissions say; a file system that refuses writes still says
+    // no to root. The kernel's settings folder is one wherever the tests run in a container.
+    program = "/proc/sys";
+    if (!fs::is_directory(program) || ::access(program.c_str(), W_OK) == 0)
+      GTEST_SKIP() << "this user may write to read-only folders, and no read-only file system";
+  }
   const Environment env = StartUpEnvironment(root_, program / "karvane", root_ / "user");
   EXPECT_EQ(env.ProgramFolder, program);
   EXPECT_EQ(env.DataFolder, root_ / "user");

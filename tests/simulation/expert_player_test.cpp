@@ -54,7 +54,7 @@ DealArray Scrambled(const Game& game, std::uint64_t seed) {
   SampleLimits limits;
   limits.Known[view.Viewer] = view.Own;
   if (view.DummyFaced) limits.Known[view.DummySeat()] = view.Dummy;
-  for (const PlayedCard& p : view.Played) {
+  for (const SeenCard& p : view.Played) {
     limits.Played[p.Seat][CardSuit(p.Card)] |= static_cast<RankMask>(p.Card & ~3u);
     --limits.Held[p.Seat];
   }

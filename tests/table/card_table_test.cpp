@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "scoring/matchpoints.h"
 #include "simulation/expert_player.h"
 #include "table/table_test_support.h"
 
@@ -772,6 +773,81 @@ TEST(StoredLeadCard, WalksTheWeights) {
 
 namespace karvane {
 namespace {
+
+// The double buttons offer what the seat to call may say: an opponent's bid may be doubled, never
+// redoubled; partner's undoubled bid neither.
+TEST_F(TableTest, TheDoubleButtonsFollowWhoseBidItIsAndWhetherItIsDoubled) {
+  CardTable& table = Open();
+  // Board 1.1: North opens 1H, East passes: partner's bid.
+  table.NewHandClick();
+  ASSERT_EQ(Calls(), (Strings{"1H", "P"}));
+  EXPECT_FALSE(Screen().BidBox.DblEnabled);
+  EXPECT_FALSE(Screen().BidBox.RedblEnabled);
+  // Board 1.2: East opens 1H: an opponent's bid.
+  table.ReplayBoard(0, 0, 2);
+  ASSERT_EQ(Calls(), (Strings{"1H"}));
+  EXPECT_TRUE(Screen().BidBox.DblEnabled);
+  EXPECT_FALSE(Screen().BidBox.RedblEnabled);
+  // South doubles; West bids 1S, North passes, East raises: again an opponent's undoubled bid.
+  table.BidButClick("XB");
+  ASSERT_EQ(Calls(), (Strings{"1H", "X", "1S", "P", "2S"}));
+  EXPECT_TRUE(Screen().BidBox.DblEnabled);
+  EXPECT_FALSE(Screen().BidBox.RedblEnabled);
+}
+
+// The score pad's session lines add up every board of the session, not the last board alone.
+TEST_F(TableTest, TheScorePadAddsUpTheSession) {
+  CardTable& table = Open();
+  table.NewHandClick();
+  for (const char key : {'1', 'S', '4', 'S'}) table.FormKeyDown(key);
+  table.EOBStartClick();
+  PlayOutByEnter();
+  const double first = table.ScoredResult().Matchpoints;
+  ASSERT_NE(first, 0);
+  EXPECT_EQ(Screen().ScorePad[4][1], MatchpointsText(first, '.'));
+  EXPECT_EQ(Screen().ScorePad[5][1], MatchpointsText(first, '.'));
+
+  // Board 1.3 passed out by all: 0 against the field's 19 passes and one 1NT made.
+  table.ReplayBoard(0, 0, 3);
+  for (int guard = 0; guard < 8 && G().GamePhase == PhaseAuction; ++guard) table.BidButClick("Pa");
+  ASSERT_EQ(G().GamePhase, PhaseScored);
+  const double third = table.ScoredResult().Matchpoints;
+  EXPECT_EQ(Screen().ScorePad[3][1], "0");
+  EXPECT_EQ(Screen().ScorePad[4][1], MatchpointsText(third, '.'));
+  EXPECT_EQ(Screen().ScorePad[5][1], MatchpointsText(first + third, '.'));
+  char percent[32];
+  std::snprintf(percent, sizeof percent, "%6.1f",
+                MatchpointPercentage(options_->Record.ScoringScale, 2, first + third));
+  EXPECT_EQ(Screen().ScorePad[6][1], percent);
+  EXPECT_NE(Screen().ScorePad[6][1], Screen().ScorePad[4][1]);
+}
+
+// A card by keys is its rank, then its suit in the letters of the interface language: in French
+// "T" then "T" (trefle) is the ten of clubs.
+TEST_F(TableTest, CardKeysUseTheSuitLettersOfTheLanguage) {
+  const struct {
+    int Language;
+    char Suit;
+  } cases[] = {{0, 'C'}, {1, 'K'}, {3, 'T'}, {4, 'T'}, {6, 'F'}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Language);
+    CardTable& table = Open();
+    table.LanguageClick(c.Language, TableTexts{});
+    // Board 1.2: West plays 4S, North leads the king of clubs and dummy follows; South is to play.
+    table.ReplayBoard(0, 0, 2);
+    while (G().GamePhase == PhaseAuction) table.BidButClick("Pa");
+    table.EOBStartClick();
+    ASSERT_EQ(G().SeatToPlay, South);
+    ASSERT_EQ(G().CardsPlayed, 2);
+    table.FormKeyDown('T');
+    table.FormKeyDown(c.Suit);
+    EXPECT_GE(G().CardsPlayed, 3);  // West, the computer, follows at once
+    EXPECT_EQ(G().PlayRecord[2].Seat, South);
+    EXPECT_EQ(G().PlayRecord[2].Card, TextToCard("TC"));
+    EXPECT_EQ(view_.InfoBeeps, 0);
+    table_.reset();
+  }
+}
 
 TEST_F(TableTest, PreferencesBeyondTheOptionsRecordComeFromTheDataFolder) {
   { std::ofstream(folder_ / "Settings.ini") << "four_colour_deck=true\nsomething_else=3\n"; }

@@ -84,6 +84,7 @@ class TableTest : public testing::Test {
     setup.Env.ProgramFolder = folder_;
     setup.Resources = &resources_;
     setup.Seed = 7;
+    setup.Analyse = analyse_;
     table_ = std::make_unique<CardTable>(setup, *options_, view_);
     if (freeBidding_) table_->SettingsFile().SetBidding(BiddingMode::Free);
     table_->FormShow(TableTexts{});
@@ -107,6 +108,8 @@ class TableTest : public testing::Test {
   std::unique_ptr<Options> options_;
   RecordingView view_;
   bool freeBidding_ = false;
+  // How the table analyses its scored boards; the double-dummy analysis when empty.
+  AnalysisRunner::AnalyseFunction analyse_;
   std::unique_ptr<CardTable> table_;
 };
 

@@ -1,6 +1,7 @@
 // The analysis window on small boards whose costly cards are known: the marks, their colours, the
 // better cards found on demand, and the states before the analysis and without a play.
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 
 #include <QPushButton>
 #include <QTableView>
@@ -98,11 +99,13 @@ TEST_F(AnalysisWindowTest, MarksTheCostlyCardsOfEachSide) {
 TEST_F(AnalysisWindowTest, ANewBoardDropsTheAnswerStillOnItsWay) {
   window_->SetBoard(Ending());
   window_->SetAnalysis(EndingAnalysis());
+  QSignalSpy answered(window_.get(), &TAnalysisWindow::betterAnswered);
   window_->FindBetterCards(6);
   FinishedBoard passed;
   passed.DealText = "N:AKQ2.AK32.32.432 543.QJ4.QJT9.KQJ JT9876.T9.AK4.A5 .8765.8765.T9876";
   window_->SetBoard(passed);
-  QTest::qWait(200);
+  // The answer for the board before comes, and is dropped.
+  ASSERT_TRUE(answered.wait(30000));
   EXPECT_EQ(window_->BetterShown(), QString());
   EXPECT_EQ(window_->ContractShown(), QStringLiteral("Passed out"));
   EXPECT_EQ(window_->PlayView()->model()->rowCount(), 0);

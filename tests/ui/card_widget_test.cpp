@@ -342,6 +342,8 @@ TEST_F(CardControls, RightClickTurnsOnlyATurnableCard) {
   QTest::mouseRelease(&card, Qt::RightButton);
   QTest::mousePress(&card, Qt::RightButton);
   EXPECT_FALSE(card.ShowBack());
+  // No button is left held for the tests after this one.
+  QTest::mouseRelease(&card, Qt::RightButton);
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(DeskTopTest, WholeBoardByMouse) {
   EXPECT_EQ(desk_->ScorePad()->Text(3, 1), QString::number(Table().ScoredResult().Result.Score));
   ASSERT_TRUE(desk_->ResultGrid()->isVisible());
   FieldResultItemModel* results = desk_->ResultGrid()->Model();
-  QAbstractItemModelTester tester(results, QAbstractItemModelTester::FailureReportingMode::Warning);
+  QAbstractItemModelTester tester(results, QAbstractItemModelTester::FailureReportingMode::Fatal);
   ASSERT_GE(results->UserRow(), 0);
   EXPECT_EQ(
       results->data(results->index(results->UserRow(), 0), Qt::BackgroundRole).value<QColor>(),
@@ -595,19 +595,66 @@ TEST_F(DeskTopTest, NothingOverlapsOnASmallScreen) {
 
 // The table at each stage of a board, pictured at the smallest and the largest screen the
 // layout is made for.
+// Pictures of each stage at both screen sizes, and what each should show: the controls of the
+// stage on screen, whole, inside the window, the others away.
 TEST_F(DeskTopTest, ScreenshotsOfEachStage) {
+  const auto shown = [this](QWidget* widget, const char* name) {
+    ASSERT_NE(widget, nullptr) << name;
+    EXPECT_TRUE(widget->isVisible()) << name;
+    // Where it lands in the window's view of the scene.
+    const SceneView* view = desk_->View();
+    const QRect inWindow(
+        view->MapFromScene(widget, QPoint(0, 0)),
+        view->MapFromScene(widget, QPoint(widget->width() - 1, widget->height() - 1)));
+    EXPECT_TRUE(view->viewport()->rect().contains(inWindow)) << name;
+  };
+  const auto visibleCards = [this](TSeat seat) {
+    int cards = 0;
+    for (int k = 1; k <= 13; ++k) {
+      const QWidget* card = desk_->Hands().Card(seat, k);
+      cards += card && card->isVisible() ? 1 : 0;
+    }
+    return cards;
+  };
   for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
     const std::string tag = std::to_string(size.width()) + "x" + std::to_string(size.height());
     Open("Tester", size);
     Screenshot("empty-table-" + tag);
+    shown(desk_->Button("EOSNewHand"), "Play Next Hand");
+    EXPECT_FALSE(desk_->BidPad()->isVisible());
+    EXPECT_EQ(visibleCards(South), 0);
+
     ClickButton("EOSNewHand");
     ClickBid("S1");
     Screenshot("auction-" + tag);
+    shown(desk_->BidPad(), "bid box");
+    shown(desk_->BidReview(), "bid review");
+    EXPECT_EQ(visibleCards(South), 13);
+    EXPECT_EQ(visibleCards(North), 0);
+
     ClickBid("S4");
     ClickButton("EOBStart");
     Screenshot("dummy-down-" + tag);
+    EXPECT_FALSE(desk_->BidPad()->isVisible());
+    shown(desk_->ThePlayPanel(), "contract and tricks");
+    shown(desk_->Button("TPPFast"), "Finish Play");
+    // Dummy is down; of West's cards only the lead shows, on the table (the rest are backs).
+    EXPECT_EQ(visibleCards(North), 13);
+    EXPECT_EQ(visibleCards(West), 1);
+    for (TSeat seat : {North, South}) {
+      for (int k = 1; k <= 13; ++k) {
+        QWidget* card = desk_->Hands().Card(seat, k);
+        if (card && card->isVisible()) shown(card, seat == North ? "North's card" : "South's card");
+      }
+    }
+
     PlayOutByMouse();
     Screenshot("scored-" + tag);
+    shown(desk_->ScorePad(), "score pad");
+    shown(desk_->ResultGrid(), "field results");
+    shown(desk_->Button("EOSNewHand"), "Play Next Hand");
+    EXPECT_FALSE(desk_->Button("TPPFast")->isVisible());
+    EXPECT_EQ(desk_->ScorePad()->Text(3, 1), QString::number(Table().ScoredResult().Result.Score));
     desk_.reset();
   }
 }

@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <QToolTip>
 #include <QTranslator>
+#include <fstream>
 
 #include "bidding/call_explanations.h"
 #include "recording_device.h"
@@ -54,8 +55,14 @@ class ExplainedCalls : public DeskTopTest {
   CallNote* Line() { return Review()->Explanation(); }
   // The mouse moved over a cell of the review, through the window as the platform moves it
   // (from a corner of the window first: a move to where the pointer already is goes unreported).
+  // Whatever an earlier test left (a button held, the pointer anywhere) makes no difference: the
+  // buttons are let go first.
   void Hover(int row, int column) {
     QWidget* viewport = Review()->Grid()->viewport();
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+      if (QGuiApplication::mouseButtons() & button)
+        QTest::mouseRelease(desk_->View()->viewport(), button, {}, QPoint(1, 1));
+    }
     QTest::mouseMove(desk_->View()->viewport(), QPoint(1, 1));
     QTest::mouseMove(desk_->View()->viewport(),
                      desk_->View()->MapFromScene(viewport, CellCentre(Review(), row, column)));
@@ -192,6 +199,14 @@ TEST_F(ExplainedCalls, Screenshots) {
     Hover(0, 3);
     ASSERT_EQ(Line()->Call(), "1~S");
     Screenshot("explained-call-" + tag);
+    // The line under the review shows the call pointed at with its words, whole in the window.
+    EXPECT_TRUE(Line()->isVisible());
+    EXPECT_EQ(Line()->Words(), QStringLiteral("new suit, 4+ spades, 6+, forcing"));
+    const SceneView* view = desk_->View();
+    const QRect line(view->MapFromScene(Line(), QPoint(0, 0)),
+                     view->MapFromScene(Line(), QPoint(Line()->width() - 1, Line()->height() - 1)));
+    EXPECT_TRUE(view->viewport()->rect().contains(line));
+    EXPECT_TRUE(desk_->BidPad()->isVisible());
     desk_.reset();
   }
 }
@@ -402,6 +417,11 @@ TEST(HandReportNotes, PdfForALook) {
                             PaintHandReportPage(painter, frame, data, {}, {});
                           }),
             QString());
+  // A PDF of one page was written.
+  std::ifstream in(file.toStdString(), std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(pdf.starts_with("%PDF-"));
+  EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
 }
 
 }  // namespace

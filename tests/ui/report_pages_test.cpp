@@ -356,7 +356,9 @@ TEST(HandReportPage, LongLabelsWidenTheirColumnAndNeverRunIntoTheirValue) {
     painter.end();
     const int hand = l.HandX - l.Left, east = l.Split - l.EastX;
     EXPECT_EQ(hand > Dpi, c.WiderLeft) << c.Name;
-    EXPECT_EQ(hand, c.WiderLeft ? hand : Dpi) << c.Name;
+    // A column that needs no more room keeps its inch.
+    if (!c.WiderLeft) EXPECT_EQ(hand, Dpi) << c.Name;
+    if (!c.WiderRight) EXPECT_EQ(east, Dpi * 9 / 10) << c.Name;
     EXPECT_EQ(east > Dpi * 9 / 10, c.WiderRight) << c.Name;
     EXPECT_EQ(l.Split - l.Left, Dpi * 27 / 10 + (hand - Dpi) + (east - Dpi * 9 / 10)) << c.Name;
     const QString labels[] = {texts.Deal, texts.Dealer, texts.Vulnerable, texts.Matchpoints,

@@ -124,6 +124,13 @@ TEST(TournamentResultsWindow, ReplayOnlyFromALowOrHighHand) {
   EXPECT_EQ(model.headerData(3, Qt::Horizontal).toString(), "Low Hand");
   EXPECT_EQ(Text(model, 6, 0), "Semifinals - C");
   EXPECT_EQ(Text(model, 12, 1), "351");
+  // The totals row, the last, stands out in bold; no session row does.
+  for (int row = 0; row < model.rowCount(); ++row) {
+    for (int column = 0; column < model.columnCount(); ++column) {
+      EXPECT_EQ(model.index(row, column).data(Qt::FontRole).value<QFont>().bold(), row == 12)
+          << row << "," << column;
+    }
+  }
   EXPECT_FALSE(window.ReplayButton()->isEnabled());
 
   window.show();

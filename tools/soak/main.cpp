@@ -1,11 +1,14 @@
 // karvane-soak: plays the whole tournament through the table object, as a user who always takes
 // the hint would: South's calls from "Make Bid", North's and South's cards from "Hint" and
-// "Play Hint", every board scored into a scratch score file. Prints the speed, every message,
-// refused call or card and logic error (there should be none), and what the computer-South scores
-// against the field, per bidding system and overall. With --free-bidding South also makes a random
-// legal call at about one turn in three, and the figures of the free auctions follow: calls made
-// outside the stored auctions, illegal calls, and how long the computer's calls and live leads
-// took.
+// "Play Hint", every board scored and recorded as at the table: the score file, and the hand
+// history with each board's analysis (every board waits for it). Prints the speed, every message,
+// refused call or card and logic error (there should be none), a hand history that does not hold
+// every board with its par, and what the computer-South scores against the field, per bidding
+// system and overall. With --data the files stay in one folder per system for a later look. With
+// --free-bidding South also makes a random legal call at about one turn in three, and the figures
+// of the free auctions follow: calls made outside the stored auctions, illegal calls, and how long
+// the computer's calls and live leads took. With --engine expert the computer's cards and the
+// hints come from the expert player.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +21,7 @@
 
 #include <unistd.h>
 
+#include "analysis/hand_history.h"
 #include "bidding/auction_engine.h"
 #include "bidding/call_explanations.h"
 #include "table/card_table.h"
@@ -45,6 +49,8 @@ struct SystemFigures {
   int LogicErrors = 0;
   int Messages = 0;
   int Refused = 0;
+  // Boards missing from the hand history, or there without par.
+  int Unrecorded = 0;
   double Matchpoints = 0;  // scale "1, 1/2, 0"
   double Seconds = 0;
   // Free bidding.
@@ -80,6 +86,30 @@ TCallCode RandomLegalCall(const std::vector<std::string>& callsSoFar, std::mt199
   return legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(random)];
 }
 
+// Every board played is in the history, whole and with its par, in the order played.
+int UnrecordedBoards(const std::filesystem::path& history, const std::vector<std::string>& keys) {
+  const HistoryContents contents = ReadHistory(history);
+  if (!contents.Error.empty()) {
+    std::printf("  %s\n", contents.Error.English().c_str());
+    return static_cast<int>(keys.size());
+  }
+  if (contents.Pbn.IncompleteTail) std::printf("  %s: a game cut short\n", history.c_str());
+  int missing = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const PbnGame* game = i < contents.Pbn.Games.size() ? &contents.Pbn.Games[i] : nullptr;
+    if (!game || game->Board.BoardKey != keys[i] || !game->Board.Par || !game->Problems.empty()) {
+      std::printf("  board %s: not in the hand history with its par\n", keys[i].c_str());
+      ++missing;
+    }
+  }
+  if (contents.Pbn.Games.size() > keys.size()) {
+    std::printf("  %s: %zu games for %zu boards\n", history.c_str(), contents.Pbn.Games.size(),
+                keys.size());
+    missing += static_cast<int>(contents.Pbn.Games.size() - keys.size());
+  }
+  return missing;
+}
+
 SystemFigures PlaySystem(int system, int maxBoards, int skill, bool freeBidding, bool expert,
                          const std::filesystem::path& folder, const ResourceSource& resources) {
   std::filesystem::remove_all(folder);
@@ -101,6 +131,7 @@ SystemFigures PlaySystem(int system, int maxBoards, int skill, bool freeBidding,
   std::mt19937 random(4242u + static_cast<std::uint32_t>(system));
   if (expert) table.SettingsFile().SetComputerPlayMode(ComputerPlay::Expert);
   SystemFigures f;
+  std::vector<std::string> keys;
   const auto start = std::chrono::steady_clock::now();
   table.FormShow(TableTexts{});
   const auto report = [&](const char* what) {
@@ -153,6 +184,12 @@ SystemFigures PlaySystem(int system, int maxBoards, int skill, bool freeBidding,
       }
       ++f.Boards;
       f.Matchpoints += table.ScoredResult().Matchpoints;
+      keys.push_back(BoardKey(table.EventIndex(), table.SessionIndex(), table.BoardNumber()));
+      // As a user reading the score pad would: the board's analysis is in before the next.
+      if (!table.Recorder().WaitForAnalyses(std::chrono::minutes(2))) {
+        std::printf("  board %s: no analysis after two minutes\n", keys.back().c_str());
+        ++f.LogicErrors;
+      }
     } catch (const std::logic_error& e) {
       std::printf("  board %d: %s\n", table.BoardNumber(), e.what());
       ++f.LogicErrors;
@@ -161,11 +198,20 @@ SystemFigures PlaySystem(int system, int maxBoards, int skill, bool freeBidding,
   }
   table.FormDestroy();
   report("exit");
+  f.Unrecorded = UnrecordedBoards(HistoryPath(folder, "Soak"), keys);
   f.Refused = view.Refused + view.Warnings;
   f.CallTimes = std::move(view.CallTimes);
   f.LeadTimes = std::move(view.LeadTimes);
   f.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return f;
+}
+
+// "Std American" gives "Std-American".
+std::string FolderName(std::string name) {
+  for (char& c : name) {
+    if (c == ' ' || c == '/') c = '-';
+  }
+  return name;
 }
 
 double Percent(const SystemFigures& f) {
@@ -179,6 +225,7 @@ int main(int argc, char** argv) {
   bool freeBidding = false;
   bool expert = false;
   std::vector<int> systems;
+  std::filesystem::path data;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--boards" && i + 1 < argc) {
@@ -193,17 +240,21 @@ int main(int argc, char** argv) {
       expert = std::strcmp(argv[++i], "expert") == 0;
     } else if (arg == "--system" && i + 1 < argc) {
       systems.push_back(std::atoi(argv[++i]));
+    } else if (arg == "--data" && i + 1 < argc) {
+      data = argv[++i];
     } else {
       std::printf(
-          "usage: karvane-soak [--boards N] [--skill K] [--system S]... [--free-bidding]\n"
-          "                    [--engine classic|expert]\n"
+          "usage: karvane-soak [--boards N] [--skill K] [--system S]... [--data DIR]\n"
+          "                    [--free-bidding] [--engine classic|expert]\n"
           "Plays the tournament through the table for each bidding system (S: 0 Danish Plus,\n"
           "2 Norwegian, 3 Std American, 4 Swedish MS, 5 Acol Plus, 6 Std English), taking every\n"
-          "hint. --free-bidding: South makes a random legal call at about one turn in three\n"
-          "and the computer bids on off the stored auctions. --engine expert: the computer's\n"
-          "cards and the hints come from the expert player (the opening leads stay the stored\n"
-          "ones). Exit status 1 when any message, refused call or card, illegal call or logic\n"
-          "error occurred.\n");
+          "hint. --data DIR keeps the score file and the hand history of each system in a folder\n"
+          "of DIR named after it (emptied first); without it they go to a scratch folder that is\n"
+          "removed at the end. --free-bidding: South makes a random legal call at about one turn\n"
+          "in three and the computer bids on off the stored auctions. --engine expert: the\n"
+          "computer's cards and the hints come from the expert player (the opening leads stay\n"
+          "the stored ones). Exit status 1 when any message, refused call or card, illegal call,\n"
+          "logic error or board missing from the hand history occurred.\n");
       return 2;
     }
   }
@@ -213,20 +264,29 @@ int main(int argc, char** argv) {
     }
   }
   const EmbeddedResources resources;
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("karvane-soak-" + std::to_string(::getpid()));
+  const bool keep = !data.empty();
+  const auto root = keep ? data
+                         : std::filesystem::temp_directory_path() /
+                               ("karvane-soak-" + std::to_string(::getpid()));
   SystemFigures all;
-  for (int system : systems) {
-    SystemFigures f = PlaySystem(system, maxBoards, skill, freeBidding, expert, folder, resources);
+  const auto print = [](const std::string& name, const SystemFigures& f) {
     std::printf(
-        "%-18s %3d boards  %6.1f boards/s  %d logic errors  %d messages  %d refused  %5.1f%%\n",
-        std::string(BiddingSystems[system].Caption).c_str(), f.Boards,
-        f.Seconds > 0 ? f.Boards / f.Seconds : 0.0, f.LogicErrors, f.Messages, f.Refused,
-        Percent(f));
+        "%-18s %3d boards  %6.1f boards/s  %d logic errors  %d messages  %d refused  "
+        "%d unrecorded  %5.1f%%\n",
+        name.c_str(), f.Boards, f.Seconds > 0 ? f.Boards / f.Seconds : 0.0, f.LogicErrors,
+        f.Messages, f.Refused, f.Unrecorded, Percent(f));
+  };
+  for (int system : systems) {
+    std::string name(BiddingSystems[system].Caption);
+    std::erase(name, '&');
+    const SystemFigures f = PlaySystem(system, maxBoards, skill, freeBidding, expert,
+                                       root / FolderName(name), resources);
+    print(name, f);
     all.Boards += f.Boards;
     all.LogicErrors += f.LogicErrors;
     all.Messages += f.Messages;
     all.Refused += f.Refused;
+    all.Unrecorded += f.Unrecorded;
     all.Matchpoints += f.Matchpoints;
     all.Seconds += f.Seconds;
     if (freeBidding) {
@@ -244,10 +304,7 @@ int main(int argc, char** argv) {
       all.LeadTimes.insert(all.LeadTimes.end(), f.LeadTimes.begin(), f.LeadTimes.end());
     }
   }
-  std::printf(
-      "%-18s %3d boards  %6.1f boards/s  %d logic errors  %d messages  %d refused  %5.1f%%\n",
-      "all", all.Boards, all.Seconds > 0 ? all.Boards / all.Seconds : 0.0, all.LogicErrors,
-      all.Messages, all.Refused, Percent(all));
+  print("all", all);
   if (freeBidding) {
     std::printf(
         "free bidding: %d random calls, %d free auctions, %d calls outside the stored "
@@ -256,6 +313,11 @@ int main(int argc, char** argv) {
     std::printf("computer call time: %s\n", TimeFigures(all.CallTimes).c_str());
     std::printf("live lead time: %s\n", TimeFigures(all.LeadTimes).c_str());
   }
-  std::filesystem::remove_all(folder);
-  return all.LogicErrors + all.Messages + all.Refused + all.IllegalCalls == 0 ? 0 : 1;
+  if (keep) {
+    std::printf("score files and hand histories kept in %s\n", root.c_str());
+  } else {
+    std::filesystem::remove_all(root);
+  }
+  return all.LogicErrors + all.Messages + all.Refused + all.IllegalCalls + all.Unrecorded == 0 ? 0
+                                                                                               : 1;
 }

@@ -286,6 +286,8 @@ QString TAnalysisWindow::ParLine(const ParResult& par) {
   return tr("Par") + QLatin1Char(' ') + ParText(par);
 }
 
+QString TAnalysisWindow::ParPending() { return tr("Par ...", "while the analysis runs"); }
+
 QString TAnalysisWindow::DoubleDummyShort(int tricks) {
   return tr("DD %1", "double-dummy tricks of the contract played").arg(tricks);
 }
@@ -554,12 +556,16 @@ void TAnalysisWindow::FindBetterCards(int index) {
 
 void TAnalysisWindow::BetterArrived(std::uint64_t request, int index,
                                     const std::vector<CardWord>& cards, const std::string& error) {
-  if (request != betterRequest_) return;
+  if (request != betterRequest_) {
+    emit betterAnswered();
+    return;
+  }
   findingBetter_ = false;
   betterIndex_ = index;
   betterCards_ = cards;
   betterError_ = error;
   Fill();
+  emit betterAnswered();
 }
 
 // ---- For tests --------------------------------------------------------------------------------

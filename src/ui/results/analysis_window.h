@@ -50,6 +50,8 @@ class TAnalysisWindow : public QDialog {
   // ---- Texts shared with the score pad (suit markup, the language in force) -------------------
   // "Par 4~S N +620".
   static QString ParLine(const ParResult& par);
+  // "Par ...": the par line while the analysis runs.
+  static QString ParPending();
   // "4~S N +620": the par contracts (seat letters of the language) and North-South's score.
   static QString ParText(const ParResult& par);
   // "DD 10": the double-dummy tricks of the contract played, beside the result.
@@ -73,6 +75,10 @@ class TAnalysisWindow : public QDialog {
   QPushButton* BetterButton() const { return betterButton_; }
   // The view's cell of a trick and seat.
   QModelIndex PlayIndex(int trick, TSeat seat) const;
+
+ signals:
+  // An answer about better cards came back, shown or (asked for an earlier board) dropped.
+  void betterAnswered();
 
  protected:
   void changeEvent(QEvent* event) override;

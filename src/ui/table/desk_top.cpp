@@ -109,6 +109,19 @@ TDeskTop::TDeskTop(const TableSetup& setup, Options& options, QWidget* parent)
     : QMainWindow(parent), setup_(setup), options_(options) {
   setObjectName(QStringLiteral("TDeskTop"));
   table_ = std::make_unique<CardTable>(setup_, options_, *this);
+  // The table's recorder reports an analysis on its own thread; the news is taken to this one.
+  // The table stops its analyses before the window is gone, and a call still queued then goes
+  // with the window.
+  table_->Recorder().SetAnalysed([this] {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          table_->AnalysisArrived();
+          Render();
+          if (AnalysisShown) AnalysisShown();
+        },
+        Qt::QueuedConnection);
+  });
   // The suit signs are drawn from DejaVu Sans, which has every sign of the symbol font the
   // texts are written for (no-trump signs by language included).
   table_->GameState().SuitFontName = std::string(SymbolFontCcWriter);
@@ -129,6 +142,7 @@ TDeskTop::TDeskTop(const TableSetup& setup, Options& options, QWidget* parent)
 TDeskTop::~TDeskTop() {
   qApp->removeEventFilter(this);
   FormDestroy();
+  table_->Recorder().Stop();
   // The card controls refer to the game; they go before the table does.
   delete view_;
   view_ = nullptr;

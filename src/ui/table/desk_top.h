@@ -68,8 +68,8 @@ class TDeskTop : public QMainWindow, public TableView {
   // "Analyse This Hand" and "Save Hand as PBN...", on the scored board.
   std::function<void()> AnalyseHand;
   std::function<void()> SaveHandAsPbn;
-  // Adds the lines of the board's analysis to the score pad's texts before they are shown.
-  std::function<void(std::array<std::array<std::string, 2>, 7>& pad)> ScorePadExtra;
+  // An analysis of a recorded board came in and the window shows it.
+  std::function<void()> AnalysisShown;
   // Messages go here instead of a message box when set (tests).
   std::function<void(const std::string& text)> MessageHook;
   // Called once when the window has been painted for the first time.

@@ -15,6 +15,7 @@
 #include "ui/common/problem_text.h"
 #include "ui/common/qt_colours.h"
 #include "ui/dialogs/get_hand.h"
+#include "ui/results/analysis_window.h"
 #include "ui/table/bid_box.h"
 #include "ui/table/bid_review.h"
 #include "ui/table/board_panel.h"
@@ -29,6 +30,23 @@ namespace karvane {
 namespace {
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The pad's lines with the board's analysis: the par on the first line and the contract's
+// double-dummy tricks beside its result, "Par ..." while the analysis runs.
+std::array<std::array<std::string, 2>, 7> ScorePadTexts(const TableScreen& screen) {
+  auto pad = screen.ScorePad;
+  if (!screen.ScorePadVisible) return pad;
+  const std::string indent = "   ";
+  const ScorePadAnalysis& analysis = screen.PadAnalysis;
+  if (analysis.Par) {
+    pad[0][0] = indent + TAnalysisWindow::ParLine(*analysis.Par).toStdString();
+    if (analysis.ContractTricks)
+      pad[2][1] = TAnalysisWindow::DoubleDummyShort(*analysis.ContractTricks).toStdString();
+  } else if (analysis.Waiting) {
+    pad[0][0] = indent + TAnalysisWindow::ParPending().toStdString();
+  }
+  return pad;
+}
 
 }  // namespace
 
@@ -66,9 +84,7 @@ void TDeskTop::Render() {
   bidReview_->Render(screen.BidReview, screen.CallMeanings, screen.SeatPanelToCall,
                      table_->Texts());
 
-  auto pad = screen.ScorePad;
-  if (ScorePadExtra && screen.ScorePadVisible) ScorePadExtra(pad);
-  scorePad_->SetTexts(pad);
+  scorePad_->SetTexts(ScorePadTexts(screen));
   // A line added or taken away changes the pad's height.
   if (scorePad_->height() != scorePad_->ContentHeight()) LayoutScene();
   scorePad_->setVisible(screen.ScorePadVisible);

@@ -11,8 +11,8 @@
 #include "ui/results/report_labels.h"
 #include "ui/results/results_form.h"
 #include "ui/results/total_results.h"
-#include "ui/table/board_recorder.h"
 #include "ui/table/desk_top.h"
+#include "ui/table/scored_board_actions.h"
 
 namespace karvane {
 
@@ -68,22 +68,15 @@ DeskWindows ConnectWindows(TDeskTop& desk, Options& options, LanguageManager& la
     about.exec();
   };
   InstallTraceWindow(desk.Table().Engine(), &desk);
-  windows.Recorder = ConnectBoardRecorder(desk);
+  windows.Scored = ConnectScoredBoard(desk);
   return windows;
 }
 
-BoardRecorder* ConnectBoardRecorder(TDeskTop& desk) {
-  auto* recorder = new BoardRecorder(desk);
-  desk.Scored = [recorder, before = desk.Scored] {
-    if (before) before();
-    recorder->BoardScored();
-  };
-  desk.ScorePadExtra = [recorder](std::array<std::array<std::string, 2>, 7>& pad) {
-    recorder->AddToScorePad(pad);
-  };
-  desk.AnalyseHand = [recorder] { recorder->AnalyseHand(); };
-  desk.SaveHandAsPbn = [recorder] { recorder->SaveHandAsPbn(); };
-  return recorder;
+ScoredBoardActions* ConnectScoredBoard(TDeskTop& desk) {
+  auto* actions = new ScoredBoardActions(desk);
+  desk.AnalyseHand = [actions] { actions->AnalyseHand(); };
+  desk.SaveHandAsPbn = [actions] { actions->SaveHandAsPbn(); };
+  return actions;
 }
 
 }  // namespace karvane

@@ -12,7 +12,7 @@ namespace karvane {
 namespace {
 
 // The marks let the translation tool collect the texts; the lookup happens in TableText.
-constexpr std::array<const char*, 36> Sources = {
+constexpr std::array<const char*, 37> Sources = {
     //: Vulnerability on the board panel: nobody vulnerable
     QT_TRANSLATE_NOOP("TableTexts", "None"),
     //: Vulnerability: North-South vulnerable
@@ -77,6 +77,10 @@ constexpr std::array<const char*, 36> Sources = {
     QT_TRANSLATE_NOOP("TableTexts", "Danish Plus being used"),
     //: The refused guide menu item (the spelling of the English text is kept on purpose)
     QT_TRANSLATE_NOOP("TableTexts", "The Karvane .HLP system is not availalbe."),
+    //: A full or read-only disk at the end of a board; the reasons follow in English
+    QT_TRANSLATE_NOOP("TableTexts",
+                      "This board's result is not saved yet. It is kept, and saved with the next "
+                      "board or when Karvane closes."),
     //: A failed save of the options file; %1 names the file and the reason (in English)
     QT_TRANSLATE_NOOP("TableTexts", "Your settings could not be saved.\n%1"),
 };

@@ -11,18 +11,18 @@
 #include "analysis/hand_history.h"
 #include "ui/desk_top_support.h"
 #include "ui/results/analysis_window.h"
-#include "ui/table/board_recorder.h"
 #include "ui/table/desk_windows.h"
 #include "ui/table/score_grids.h"
+#include "ui/table/scored_board_actions.h"
 
 namespace karvane {
 namespace {
 
-class BoardRecorderTest : public DeskTopTest {
+class ScoredBoardTest : public DeskTopTest {
  protected:
   TDeskTop& OpenRecorded(QSize size = {1280, 720}) {
     Open("Tester", size);
-    recorder_ = ConnectBoardRecorder(*desk_);
+    actions_ = ConnectScoredBoard(*desk_);
     return *desk_;
   }
 
@@ -42,24 +42,24 @@ class BoardRecorderTest : public DeskTopTest {
     ClickButton("EOSNewHand");
     ASSERT_EQ(G().BoardNumber, 2);
     EXPECT_FALSE(desk_->ScorePad()->isVisible());
-    EXPECT_EQ(recorder_->Current(), nullptr);
+    EXPECT_FALSE(actions_->Current().has_value());
     for (int guard = 0; guard < 20 && G().GamePhase == PhaseAuction; ++guard) ClickBid("PassBut");
     ASSERT_EQ(G().GamePhase, PhaseAuctionOver);
     ClickButton("SkipBtn");
     ASSERT_EQ(G().GamePhase, PhaseScored);
   }
 
-  // Until the analysis of the board on the table is in.
+  // Until the analysis of the board on the table is in and shown.
   bool WaitForAnalysis() {
     return QTest::qWaitFor(
         [this] {
-          const BoardRecorder::Record* record = recorder_->Current();
-          return record && record->Done;
+          const std::optional<BoardRecorder::Record> record = actions_->Current();
+          return record && record->Done && !Screen().PadAnalysis.Waiting;
         },
         30000);
   }
 
-  const BoardAnalysis& Analysis() { return *recorder_->Current()->Analysis; }
+  BoardAnalysis Analysis() { return *actions_->Current()->Analysis; }
 
   std::filesystem::path HistoryFile() const { return HistoryPath(folder_, "Tester"); }
 
@@ -89,7 +89,7 @@ class BoardRecorderTest : public DeskTopTest {
     EXPECT_TRUE(screen.save(QString::fromStdString((folder / (name + ".png")).string())));
   }
 
-  BoardRecorder* recorder_ = nullptr;
+  ScoredBoardActions* actions_ = nullptr;
 };
 
 // What the history keeps of a board is what the table played and scored, with the par.
@@ -99,14 +99,14 @@ void ExpectSameBoard(const FinishedBoard& kept, const FinishedBoard& played, con
   EXPECT_EQ(kept, expected);
 }
 
-TEST_F(BoardRecorderTest, EveryBoardShowsItsParAndGoesToTheHistory) {
+TEST_F(ScoredBoardTest, EveryBoardShowsItsParAndGoesToTheHistory) {
   OpenRecorded();
   PlayBoardOne();
   // The table is free while the analysis runs: the board is scored and its pad shown at once.
   EXPECT_TRUE(desk_->ScorePad()->isVisible());
   ASSERT_TRUE(WaitForAnalysis());
-  ASSERT_TRUE(recorder_->Current()->Analysis.has_value()) << recorder_->Current()->Error;
-  const BoardAnalysis& analysis = Analysis();
+  ASSERT_TRUE(actions_->Current()->Analysis.has_value()) << actions_->Current()->Error;
+  const BoardAnalysis analysis = Analysis();
 
   // North-South make twelve tricks in spades from either hand and nothing more is there: the
   // par is the small slam, 980 not vulnerable.
@@ -121,7 +121,7 @@ TEST_F(BoardRecorderTest, EveryBoardShowsItsParAndGoesToTheHistory) {
   std::vector<FinishedBoard> boards = HistoryBoards();
   ASSERT_EQ(boards.size(), 1u);
   const FinishedBoard first = boards[0];
-  ExpectSameBoard(first, recorder_->Current()->Board, analysis.Par);
+  ExpectSameBoard(first, actions_->Current()->Board, analysis.Par);
   EXPECT_EQ(first.BoardKey, "1.1");
   EXPECT_EQ(first.Event, "Qualification - A");
   EXPECT_EQ(first.Players[South], "Tester");
@@ -139,20 +139,25 @@ TEST_F(BoardRecorderTest, EveryBoardShowsItsParAndGoesToTheHistory) {
   boards = HistoryBoards();
   ASSERT_EQ(boards.size(), 2u);
   EXPECT_EQ(boards[0], first);
-  ExpectSameBoard(boards[1], recorder_->Current()->Board, Analysis().Par);
+  ExpectSameBoard(boards[1], actions_->Current()->Board, Analysis().Par);
   EXPECT_EQ(boards[1].BoardKey, "1.2");
   EXPECT_TRUE(boards[1].Play.empty());
   EXPECT_TRUE(messages_.empty());
 }
 
-// Boards whose analysis has not come in when the window closes or goes are kept all the same,
-// each once; one whose analysis came in keeps its par.
-TEST_F(BoardRecorderTest, ClosingBeforeTheAnalysisKeepsEveryBoardOnce) {
+// A board whose analysis has not come in when the window closes or goes is in the history all the
+// same, once; an analysis still on its way adds its par to that game and no second copy.
+TEST_F(ScoredBoardTest, ClosingBeforeTheAnalysisKeepsEveryBoardOnce) {
   const struct {
     const char* Name;
     std::function<void(std::unique_ptr<TDeskTop>&)> End;
   } cases[] = {
-      {"closed", [](std::unique_ptr<TDeskTop>& desk) { desk->close(); }},
+      {"closed",
+       [](std::unique_ptr<TDeskTop>& desk) {
+         desk->close();
+         ASSERT_TRUE(desk->Table().Recorder().WaitForAnalyses(std::chrono::seconds(60)));
+         QApplication::processEvents();
+       }},
       {"destroyed", [](std::unique_ptr<TDeskTop>& desk) { desk.reset(); }},
   };
   for (const auto& c : cases) {
@@ -160,10 +165,8 @@ TEST_F(BoardRecorderTest, ClosingBeforeTheAnalysisKeepsEveryBoardOnce) {
     std::filesystem::remove(HistoryFile());
     OpenRecorded();
     PlayBoardOne();
-    const FinishedBoard played = recorder_->Current()->Board;
+    const FinishedBoard played = actions_->Current()->Board;
     c.End(desk_);
-    // Nothing comes after: an analysis still on its way adds no second copy.
-    QTest::qWait(300);
     const std::vector<FinishedBoard> boards = HistoryBoards();
     ASSERT_EQ(boards.size(), 1u);
     FinishedBoard withoutPar = boards[0];
@@ -173,18 +176,19 @@ TEST_F(BoardRecorderTest, ClosingBeforeTheAnalysisKeepsEveryBoardOnce) {
   }
 }
 
-TEST_F(BoardRecorderTest, AFailedAppendIsReportedWithTheFile) {
-  // A folder where the history file should be.
+// A history that cannot be written (a folder in its place): one message, in the user's language,
+// says the result is kept, and names the file.
+TEST_F(ScoredBoardTest, AFailedAppendIsReportedOnceWithTheFile) {
   std::filesystem::create_directories(HistoryFile());
   OpenRecorded();
   PlayBoardOne();
-  ASSERT_TRUE(WaitForAnalysis());
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_NE(messages_[0].find("hand history"), std::string::npos) << messages_[0];
+  EXPECT_TRUE(messages_[0].starts_with("This board's result is not saved yet.")) << messages_[0];
   EXPECT_NE(messages_[0].find(HistoryFile().string()), std::string::npos) << messages_[0];
+  EXPECT_EQ(Table().Recorder().Unwritten(), 1u);
 }
 
-TEST_F(BoardRecorderTest, AnalysisWindowMarksTheCostlyCards) {
+TEST_F(ScoredBoardTest, AnalysisWindowMarksTheCostlyCards) {
   for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
     const std::string tag = std::to_string(size.width()) + "x" + std::to_string(size.height());
     OpenRecorded(size);
@@ -194,9 +198,9 @@ TEST_F(BoardRecorderTest, AnalysisWindowMarksTheCostlyCards) {
 
     // Opened at once (the analysis comes in through the event loop, which has not run since the
     // board was scored), the window waits for the analysis and fills in when it comes.
-    ASSERT_FALSE(recorder_->Current()->Done);
+    ASSERT_FALSE(actions_->Current()->Done);
     desk_->Action("AnalyseHand")->trigger();
-    TAnalysisWindow* window = recorder_->Window();
+    TAnalysisWindow* window = actions_->Window();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     EXPECT_TRUE(window->Busy());
@@ -204,7 +208,7 @@ TEST_F(BoardRecorderTest, AnalysisWindowMarksTheCostlyCards) {
     EXPECT_EQ(window->ParShown(), QString());
     ASSERT_TRUE(WaitForAnalysis());
     const BoardAnalysis analysis = Analysis();
-    const FinishedBoard board = recorder_->Current()->Board;
+    const FinishedBoard board = actions_->Current()->Board;
     Screenshot("scored-par-" + tag);
     EXPECT_FALSE(window->Busy());
     EXPECT_EQ(window->Status(), QString());
@@ -282,7 +286,7 @@ TEST_F(BoardRecorderTest, AnalysisWindowMarksTheCostlyCards) {
   }
 }
 
-TEST_F(BoardRecorderTest, SaveHandAsPbnWritesTheScoredBoard) {
+TEST_F(ScoredBoardTest, SaveHandAsPbnWritesTheScoredBoard) {
   OpenRecorded();
   EXPECT_FALSE(desk_->Action("SaveHandPbn")->isEnabled());
   PlayBoardOne();
@@ -291,7 +295,7 @@ TEST_F(BoardRecorderTest, SaveHandAsPbnWritesTheScoredBoard) {
 
   const std::filesystem::path saved = folder_ / "saved.pbn";
   QString suggested;
-  recorder_->ChooseSaveFile = [&](const QString& name) {
+  actions_->ChooseSaveFile = [&](const QString& name) {
     suggested = name;
     return QString::fromStdString(saved.string());
   };
@@ -301,18 +305,18 @@ TEST_F(BoardRecorderTest, SaveHandAsPbnWritesTheScoredBoard) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const PbnContents contents = ReadPbn(text, true);
   ASSERT_EQ(contents.Games.size(), 1u);
-  ExpectSameBoard(contents.Games[0].Board, recorder_->Current()->Board, Analysis().Par);
+  ExpectSameBoard(contents.Games[0].Board, actions_->Current()->Board, Analysis().Par);
   EXPECT_TRUE(messages_.empty());
 
   // A file that cannot be written is reported with its name; a cancelled choice does nothing.
   const std::filesystem::path nowhere = folder_ / "missing" / "board.pbn";
-  recorder_->ChooseSaveFile = [&](const QString&) {
+  actions_->ChooseSaveFile = [&](const QString&) {
     return QString::fromStdString(nowhere.string());
   };
   desk_->Action("SaveHandPbn")->trigger();
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find(nowhere.string()), std::string::npos) << messages_[0];
-  recorder_->ChooseSaveFile = [&](const QString&) { return QString(); };
+  actions_->ChooseSaveFile = [&](const QString&) { return QString(); };
   desk_->Action("SaveHandPbn")->trigger();
   EXPECT_EQ(messages_.size(), 1u);
 }
