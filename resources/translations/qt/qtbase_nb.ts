@@ -661,10 +661,6 @@ Velg et annet filnavn.</translation>
         <source>Page Set:</source>
         <translation>Sidesett:</translation>
     </message>
-    <message>
-        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
-        <translation>Angi sider eller områder skilt med komma. Et område angis med to tall skilt med bindestrek. For eksempel skriver 3,5-7,9 ut sidene 3, 5, 6, 7 og 9.</translation>
-    </message>
 </context>
 <context>
     <name>QPrintPropertiesDialog</name>

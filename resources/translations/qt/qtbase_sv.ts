@@ -661,10 +661,6 @@ Välj ett annat filnamn.</translation>
         <source>Page Set:</source>
         <translation>Sidor:</translation>
     </message>
-    <message>
-        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
-        <translation>Ange sidor eller intervall åtskilda med komma. Ett intervall anges med två tal åtskilda med bindestreck. Till exempel skriver 3,5-7,9 ut sidorna 3, 5, 6, 7 och 9.</translation>
-    </message>
 </context>
 <context>
     <name>QPrintPropertiesDialog</name>
